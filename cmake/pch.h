@@ -1,0 +1,23 @@
+#pragma once
+// Headers nearly every translation unit of the panel includes; precompiled once.
+#include <QByteArray>
+#include <QDateTime>
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <QVariant>
+#include <QWidget>
+#include <QNetworkReply>
+#include <QCoroTask>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>

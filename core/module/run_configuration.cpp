@@ -1,0 +1,72 @@
+#include "core/module/run_configuration.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+
+namespace {
+const char *const kLocalApi = "http://127.0.0.1:8780/api";
+const char *const kLocalAi = "http://127.0.0.1:8780/ai/api";
+}
+
+RunConfiguration &RunConfiguration::current()
+{
+    static RunConfiguration config = [] {
+        RunConfiguration c;
+        c.apiBaseUrl = QString::fromLatin1(kLocalApi);
+        c.secondaryApiBaseUrl = c.apiBaseUrl;
+        c.aiBaseUrl = QString::fromLatin1(kLocalAi);
+        return c;
+    }();
+    return config;
+}
+
+QString RunConfiguration::deploymentSettingsPath()
+{
+    const QString fromEnv = qEnvironmentVariable("SORVANTA_CONFIG");
+    if (!fromEnv.isEmpty())
+        return fromEnv;
+    const QString name = QStringLiteral("sorvanta.conf");
+    if (QCoreApplication::instance()) {
+        const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath(name);
+        if (QFileInfo::exists(beside))
+            return beside;
+    }
+    const QString inConfig = QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)).filePath(name);
+    return QFileInfo::exists(inConfig) ? inConfig : QString();
+}
+
+RunConfiguration RunConfiguration::fromDeploymentSettings()
+{
+    return fromSettingsFile(deploymentSettingsPath());
+}
+
+RunConfiguration RunConfiguration::fromSettingsFile(const QString &path)
+{
+    RunConfiguration c;
+    c.apiBaseUrl = QString::fromLatin1(kLocalApi);
+    c.aiBaseUrl = QString::fromLatin1(kLocalAi);
+    c.secondaryApiBaseUrl = c.apiBaseUrl;
+    if (path.isEmpty() || !QFileInfo::exists(path))
+        return c;
+
+    QSettings s(path, QSettings::IniFormat);
+    c.apiBaseUrl = s.value(QStringLiteral("api/primary"), c.apiBaseUrl).toString();
+    c.secondaryApiBaseUrl = s.value(QStringLiteral("api/secondary"), c.apiBaseUrl).toString();
+    c.aiBaseUrl = s.value(QStringLiteral("api/ai"), c.aiBaseUrl).toString();
+    c.keychainService = s.value(QStringLiteral("keychain/service"), c.keychainService).toString();
+
+    const int n = s.beginReadArray(QStringLiteral("probes"));
+    for (int i = 0; i < n; ++i) {
+        s.setArrayIndex(i);
+        ProbeTarget t{s.value(QStringLiteral("host")).toString(),
+                      static_cast<quint16>(s.value(QStringLiteral("port")).toUInt()),
+                      s.value(QStringLiteral("label")).toString()};
+        if (!t.host.isEmpty() && t.port != 0)
+            c.probeTargets.append(t);
+    }
+    s.endArray();
+    return c;
+}
