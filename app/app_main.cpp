@@ -1,7 +1,195 @@
 #include "app/app_main.h"
 
+#include "core/module/module_manager.h"
+#include "core/module/module_nav_manager.h"
+#include "core/module/run_configuration.h"
+#include "core/musteri_ekrani/musteri_ekrani_uygulamasi.h"
+#include "module/abonelik/abonelik_module.h"
+#include "module/ai_trainer/ai_trainer_module.h"
+#include "module/aidat/aidat_module.h"
+#include "module/aimudur/aimudur_module.h"
+#include "module/analiz/analiz_module.h"
+#include "module/antreman/antreman_module.h"
+#include "module/ar_navigasyon/ar_navigasyon_module.h"
+#include "module/bayi/bayi_module.h"
+#include "module/cabinet/cabinet_module.h"
+#include "module/crm/crm_module.h"
+#include "module/destek/destek_module.h"
+#include "module/diyetisyen/diyetisyen_module.h"
+#include "module/evrak_takip/evrak_takip_module.h"
+#include "module/finans/finans_module.h"
+#include "module/functional_fitness/functional_fitness_module.h"
+#include "module/gecis_kontrol/gecis_kontrol_module.h"
+#include "module/hizmet/hizmet_module.h"
+#include "module/intelligence/intelligence_module.h"
+#include "module/kafe/kafe_module.h"
+#include "module/kayip_esya/kayip_esya_module.h"
+#include "module/mail/mail_module.h"
+#include "module/makine/makine_module.h"
+#include "module/market/market_module.h"
+#include "module/mobil/mobil_module.h"
+#include "module/mode_switch/mode_switch_module.h"
+#include "module/muhasebe/muhasebe_module.h"
+#include "module/musteri/musteri_module.h"
+#include "module/notification/notification_module.h"
+#include "module/nuvra_market/nuvra_market_module.h"
+#include "module/olcum_cihaz/olcum_cihaz_module.h"
+#include "module/online_satis/online_satis_module.h"
+#include "module/otomat/otomat_module.h"
+#include "module/padel/padel_module.h"
+#include "module/pdks/pdks_module.h"
+#include "module/plaka/plaka_module.h"
+#include "module/ravavazez/ravavazez_module.h"
+#include "module/sanal_pos/sanal_pos_module.h"
+#include "module/sms/sms_module.h"
+#include "module/sorvanta/sorvanta_module.h"
+#include "module/sorvanta_chat/sorvanta_chat_module.h"
+#include "module/sozlesme/sozlesme_module.h"
+#include "module/speed_test/speed_test_module.h"
+#include "module/spor_okulu/spor_okulu_module.h"
+#include "module/stock/stock_module.h"
+#include "module/storage/storage_module.h"
+#include "module/tesis/tesis_module.h"
+#include "module/user_search/user_search_module.h"
+#include "module/yonetim_rapor/yonetim_rapor_module.h"
+#include "module/zv_staff/zv_staff_module.h"
+#include "template/blue_grey_template.h"
+#include "template/blue_red_template.h"
+#include "template/green_template.h"
+#include "template/modern_template.h"
+#include "template/red_template.h"
+#include "template/standart_template.h"
+#include "template/yellow_template.h"
+#include "template/zenit_template.h"
+
+namespace {
+template<typename T, typename... Args>
+void registerModule(Args &&...args)
+{
+    ModuleManager::extraModule.push_back(std::make_unique<T>(std::forward<Args>(args)...));
+}
+
+void registerModules()
+{
+    registerModule<ModeSwitchModule>();
+    registerModule<AnalizModule>();
+    registerModule<UserSearchModule>();
+    registerModule<MusteriModule>();
+    registerModule<BayiModule>();
+    registerModule<FinansModule>();
+    registerModule<MuhasebeModule>();
+    registerModule<SanalPosModule>();
+    registerModule<OnlineSatisModule>();
+    registerModule<KafeModule>();
+    registerModule<YonetimRaporModule>();
+    registerModule<MobilModule>();
+    registerModule<NotificationModule>();
+    registerModule<StockModule>(QStringList{QStringLiteral("market")});
+    registerModule<IntelligenceModule>();
+    registerModule<StorageModule>();
+    registerModule<SpeedTestModule>();
+    registerModule<MailModule>();
+    registerModule<DestekModule>();
+    registerModule<PdksModule>();
+    registerModule<SozlesmeModule>();
+    registerModule<SorvantaModule>();
+    registerModule<AbonelikModule>();
+    registerModule<HizmetModule>();
+    registerModule<GecisKontrolModule>();
+    registerModule<AntremanModule>();
+    registerModule<DiyetisyenModule>();
+    registerModule<OlcumCihazModule>();
+    registerModule<RavavazezModule>();
+    registerModule<MarketModule>();
+    registerModule<NuvraMarketModule>();
+    registerModule<CabinetModule>();
+    registerModule<OtomatModule>();
+    registerModule<SorvantaChatModule>();
+    registerModule<CrmModule>();
+    registerModule<KayipEsyaModule>();
+    registerModule<MakineModule>();
+    registerModule<PlakaModule>();
+    registerModule<SmsModule>();
+    registerModule<SporOkuluModule>();
+    registerModule<AidatModule>();
+    registerModule<TesisModule>();
+    registerModule<AimudurModule>();
+    registerModule<ArNavigasyonModule>();
+    registerModule<AiTrainerModule>();
+    registerModule<FunctionalFitnessModule>();
+    registerModule<PadelModule>();
+    registerModule<ZvStaffModule>();
+    registerModule<EvrakTakipModule>();
+}
+
+void fixNavigationOrder()
+{
+    for (const char *key : {"teknikdestek", "yardim"})
+        ModuleNavManager::sortAppBarItem(QString::fromLatin1(key));
+
+    for (const char *key : {"abonelik_paketi", "finans", "vucut_olcumleri", "postur", "antreman_programi",
+                            "beslenme_planlari", "user_qr", "rfid", "turnike_gecisleri", "functional_fitness",
+                            "spor_okulu", "tesis", "user_hizmetler", "aidat"})
+        ModuleNavManager::sortProfileNavItem(QString::fromLatin1(key));
+    ModuleNavManager::profileToEnd << QStringLiteral("password") << QStringLiteral("yetki")
+                                   << QStringLiteral("abone_sil");
+
+    for (const char *key :
+         {"musteriler", "abonelik", "finansal", "muhasebe", "gecis_kontrol", "yonetimrapor_liste", "randevu",
+          "rutin_dersler", "dersler", "takvim", "studyo_yonetim", "hizmet_takvim", "otomat_market_label",
+          "market_home", "otomat", "kafe", "stock", "diger_branslar_label", "functionalfitness", "padel",
+          "spor_okulu", "tesis", "zenit_label", "aimudur", "crm", "pdks", "panolar", "kisisel_takvim", "chat",
+          "kayip_esya", "evraktakip", "plaka", "intelligence", "diger_label", "antreman", "diyetisyen", "cabinet",
+          "sozlesmeler", "sms", "mobile", "sanal_pos", "onlinesatis_ayarlar", "sistem_label", "sistem",
+          "speedtest"})
+        ModuleNavManager::sortMainNavItem(QString::fromLatin1(key));
+    ModuleNavManager::mainNavToEnd();
+}
+
+QList<std::shared_ptr<AppTemplate>> templates()
+{
+    return {std::make_shared<ModernTemplate>(), std::make_shared<StandartTemplate>(),
+            std::make_shared<ZenitTemplate>(),  std::make_shared<BlueRedTemplate>(),
+            std::make_shared<BlueGreyTemplate>(), std::make_shared<GreenTemplate>(),
+            std::make_shared<YellowTemplate>(), std::make_shared<RedTemplate>()};
+}
+
+QHash<QString, int> moduleOrders()
+{
+    return {{QStringLiteral("musteri"), 1},     {QStringLiteral("finans"), 2},   {QStringLiteral("abonelik"), 3},
+            {QStringLiteral("geciskontrol"), 4}, {QStringLiteral("market"), 5},   {QStringLiteral("antreman"), 6},
+            {QStringLiteral("diyetisyen"), 7},  {QStringLiteral("crm"), 8},      {QStringLiteral("analiz"), 9},
+            {QStringLiteral("cabinet"), 10},    {QStringLiteral("otomat"), 11},  {QStringLiteral("ravavazez"), 12},
+            {QStringLiteral("storage"), 13},    {QStringLiteral("stock"), 14}};
+}
+
+QList<QLocale> supportedLocales()
+{
+    QList<QLocale> locales;
+    for (const char *code : {"tr", "az", "en", "ru", "ar"})
+        locales.append(QLocale(QString::fromLatin1(code)));
+    return locales;
+}
+}
+
 QCoro::Task<> appMain(QStringList arguments)
 {
-    Q_UNUSED(arguments);
-    co_return;
+    if (MusteriEkraniUygulamasi::bununIcinMi(arguments)) {
+        // A display process registers nothing and reads no preference.
+        co_await MusteriEkraniUygulamasi::calistir(std::move(arguments));
+        co_return;
+    }
+
+    // The start page starts the platform's update framework instead of the built-in updater.
+    RunConfiguration::current().frameworkUpdater = true;
+
+    registerModules();
+    fixNavigationOrder();
+
+    ModuleRunArguments run;
+    run.templates = templates();
+    run.moduleOrders = moduleOrders();
+    run.initFunction = []() -> QCoro::Task<> { co_return; };
+    run.supportedLocales = supportedLocales();
+    co_await ModuleManager::run(std::move(run));
 }

@@ -27,6 +27,9 @@ struct RunConfiguration
     bool pushDisabled = true;
     QList<ProbeTarget> probeTargets;
     QString keychainService = QStringLiteral("Sorvanta");
+    // On: the start page hands updates to the platform's update framework; off: it shows the
+    // built-in self-updater. The process entry turns it on for the panel.
+    bool frameworkUpdater = false;
 
     // The configuration in force for this process.
     static RunConfiguration &current();

@@ -1,0 +1,130 @@
+#include "core/init_app.h"
+
+#include "core/controller/language_service.h"
+#include "core/controller/setting_controller.h"
+#include "core/lang/lang.h"
+#include "core/module/language_code.h"
+#include "core/module/module_manager.h"
+#include "core/module/module_nav_manager.h"
+#include "core/module/providers.h"
+#include "core/module/run_configuration.h"
+#include "core/module/theme_manager.h"
+#include "core/notifier/menu_notifier.h"
+#include "core/notifier/selected_page_notifier.h"
+#include "core/notifier/template_notifier.h"
+#include "core/notifier/theme_notifier.h"
+#include "core/util/uuid.h"
+#include "core/view/app_start.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QMainWindow>
+#include <QPointer>
+#include <QSettings>
+#include <QStackedWidget>
+
+namespace {
+QPointer<QMainWindow> g_frame;
+
+// The panel's text size in pixels: pixel sizes do not follow the system's text scaling.
+constexpr int kBaseFontPixels = 14;
+
+QCoro::Task<> initHelperApps()
+{
+    // Push messaging would start here; the run configuration keeps it off in this program.
+    Lang::setLanguage(LanguageService::currentLanguage());
+    co_return;
+}
+
+void restoreDeviceAndCustomerMode()
+{
+    QSettings settings;
+    QString deviceId = settings.value(QStringLiteral("deviceUUID")).toString();
+    const QVariant customerMode = settings.value(QStringLiteral("isCustomerMode"));
+    ModuleManager::setIsCustomerMode(customerMode.isValid() ? std::optional<bool>(customerMode.toBool())
+                                                            : std::nullopt);
+    if (deviceId.isEmpty()) {
+        deviceId = makeTimeBasedUuid();
+        settings.setValue(QStringLiteral("deviceUUID"), deviceId);
+    }
+    SettingController::setDeviceId(deviceId);
+}
+
+QList<Providers::Provider> applicationProviders()
+{
+    QList<Providers::Provider> providers;
+    // The account state holder joins first, ahead of the menu state.
+    providers << Providers::of<MenuNotifier>() << Providers::of<TemplateNotifier>()
+              << Providers::of<ThemeNotifier>();
+    // The websocket state holder joins here, between the theme and the selected page.
+    providers << Providers::of<SelectedPageNotifier>();
+    for (const auto &module : ModuleManager::extraModule)
+        providers << module->getProviders();
+    return providers;
+}
+}
+
+WebViewStart &WebViewStart::current()
+{
+    static WebViewStart start;
+    return start;
+}
+
+QCoro::Task<> initApp(QList<std::shared_ptr<AppTemplate>> templates, std::function<QCoro::Task<>()> initFunction,
+                      QVariant, QList<QLocale>)
+{
+    co_await initHelperApps();
+    co_await ThemeManager::instance().registerTemplates(std::move(templates));
+    co_await SettingController::initFirstRun();
+    restoreDeviceAndCustomerMode();
+    const QString startLanguage = co_await LanguageService::getSavedLanguage();
+    if (initFunction)
+        co_await initFunction();
+    // The embedded web-view start and its saved-account parameter come from the application's
+    // base address, which this desktop program does not have: WebViewStart keeps its defaults.
+    ModuleNavManager::initMainNav();
+    ModuleNavManager::initProfileButtons();
+
+    Providers::install(applicationProviders());
+    Lang::setLanguage(startLanguage);
+    std::unique_ptr<QMainWindow> frame = createApplicationFrame();
+    g_frame = frame.release();
+    g_frame->show();
+}
+
+std::unique_ptr<QMainWindow> createApplicationFrame()
+{
+    const QString language = mappedLanguageCode(LanguageService::currentLanguage());
+    QApplication::setLayoutDirection(LanguageService::isRTLLanguage(language) ? Qt::RightToLeft : Qt::LeftToRight);
+    QFont font = QApplication::font();
+    font.setPixelSize(kBaseFontPixels);
+    QApplication::setFont(font);
+
+    // The theme state is made with the frame; its dark flag chooses the frame's look.
+    Providers::get<ThemeNotifier>();
+
+    auto frame = std::make_unique<QMainWindow>();
+    frame->setWindowTitle(RunConfiguration::current().productName);
+    auto *navigator = new QStackedWidget(frame.get());
+    navigator->setObjectName(QStringLiteral("navigator"));
+    navigator->addWidget(new AppStart(navigator));
+    frame->setCentralWidget(navigator);
+    ModuleManager::setNavigatorKey(navigator);
+    return frame;
+}
+
+QMainWindow *applicationFrame()
+{
+    return g_frame.data();
+}
+
+void resetApplication()
+{
+    delete g_frame.data();
+    g_frame = nullptr;
+    Providers::reset();
+    ThemeManager::instance().reset();
+    ModuleManager::reset();
+    WebViewStart::current() = WebViewStart();
+    QApplication::setLayoutDirection(Qt::LeftToRight);
+}

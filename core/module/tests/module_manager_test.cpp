@@ -1,0 +1,310 @@
+#include "core/controller/setting_controller.h"
+#include "core/init_app.h"
+#include "core/module/module_manager.h"
+#include "core/module/module_nav_manager.h"
+#include "core/module/module_page_manager.h"
+#include "core/module/run_configuration.h"
+#include "module/branch/branch_module.h"
+#include "module/velmarind/velmarind_module.h"
+#include "tests/support/test_app.h"
+
+#include <QLabel>
+#include <QTemporaryFile>
+#include <gtest/gtest.h>
+
+namespace {
+// A module whose declarations the test sets.
+class FakeModule : public AppModule
+{
+public:
+    explicit FakeModule(QString name)
+        : m_name(std::move(name))
+    {
+    }
+    QString moduleName() const override { return m_name; }
+    QList<CoreNamedRouter> namedRouterList() const override { return routes; }
+    QList<DynamicFunctionModel> dynamicFunctions() const override { return functions; }
+    QList<HookWidgetModel> hookWidgets() const override { return hooks; }
+    QList<RightBarItem> rightBarItems() const override { return rightBar; }
+    QList<AppModuleAppBarButonModel> appBarItems() const override { return appBar; }
+
+    QList<CoreNamedRouter> routes;
+    QList<DynamicFunctionModel> functions;
+    QList<HookWidgetModel> hooks;
+    QList<RightBarItem> rightBar;
+    QList<AppModuleAppBarButonModel> appBar;
+
+private:
+    QString m_name;
+};
+
+FakeModule *addModule(const QString &name)
+{
+    auto module = std::make_unique<FakeModule>(name);
+    FakeModule *raw = module.get();
+    ModuleManager::extraModule.push_back(std::move(module));
+    return raw;
+}
+
+CoreNamedRouter route(const QString &name, const QString &title, bool hidden = false)
+{
+    CoreNamedRouter r;
+    r.name = name;
+    r.title = title;
+    r.isHidden = [hidden] { return hidden; };
+    return r;
+}
+
+AppModuleAppBarButonModel appBarItem(const QString &key, bool hidden = false)
+{
+    return AppModuleAppBarButonModel{key, {}, [hidden] { return hidden; }};
+}
+
+QStringList keysOf(const QList<AppModuleAppBarButonModel> &items)
+{
+    QStringList keys;
+    for (const auto &item : items)
+        keys << item.key;
+    return keys;
+}
+
+QStringList namesOfModules()
+{
+    QStringList names;
+    for (const auto &m : ModuleManager::extraModule)
+        names << m->moduleName();
+    return names;
+}
+
+// Collects the lines the code under test writes to the log.
+class LogCapture
+{
+public:
+    LogCapture()
+    {
+        s_lines.clear();
+        m_previous = qInstallMessageHandler(&LogCapture::handler);
+    }
+    ~LogCapture() { qInstallMessageHandler(m_previous); }
+    QStringList lines() const { return s_lines; }
+
+private:
+    static void handler(QtMsgType, const QMessageLogContext &, const QString &message) { s_lines << message; }
+    static inline QStringList s_lines;
+    QtMessageHandler m_previous = nullptr;
+};
+
+class ModuleManagerTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { resetApplication(); }
+    void TearDown() override { resetApplication(); }
+
+    static ModuleRunArguments plainRun()
+    {
+        ModuleRunArguments args;
+        args.supportedLocales = {QLocale(QStringLiteral("tr")), QLocale(QStringLiteral("iw")),
+                                 QLocale(QStringLiteral("ar"))};
+        return args;
+    }
+};
+
+TEST_F(ModuleManagerTest, RunPutsTheFrameworkModulesAheadAndNumbersModulesFromTheTable)
+{
+    addModule(QStringLiteral("musteri"));
+    addModule(QStringLiteral("sms"));
+    auto args = plainRun();
+    args.moduleOrders = {{QStringLiteral("musteri"), 1}, {QStringLiteral("branch"), 7}};
+    runTask(ModuleManager::run(std::move(args)));
+
+    EXPECT_EQ(namesOfModules(), (QStringList{"velmarind", "branch", "musteri", "sms"}));
+    EXPECT_NE(dynamic_cast<VelmarindModule *>(ModuleManager::extraModule[0].get()), nullptr);
+    EXPECT_NE(dynamic_cast<BranchModule *>(ModuleManager::extraModule[1].get()), nullptr);
+    EXPECT_EQ(ModuleManager::getModuleFromName(QStringLiteral("musteri"))->moduleOrder(), 1);
+    EXPECT_EQ(ModuleManager::getModule<BranchModule>()->moduleOrder(), 7);
+    EXPECT_FALSE(ModuleManager::getModuleFromName(QStringLiteral("sms"))->moduleOrder().has_value());
+    EXPECT_EQ(ModuleManager::getModuleFromName(QStringLiteral("yok")), nullptr);
+}
+
+TEST_F(ModuleManagerTest, RunStoresTheRunConfigurationAndLanguageList)
+{
+    auto args = plainRun();
+    args.apiBaseUrl = QStringLiteral("http://127.0.0.1:9001/api");
+    args.aiBaseUrl = QStringLiteral("http://127.0.0.1:9002/api");
+    args.failover = false;
+    runTask(ModuleManager::run(std::move(args)));
+
+    const RunConfiguration &c = RunConfiguration::current();
+    EXPECT_FALSE(c.failoverEnabled);
+    EXPECT_EQ(c.apiBaseUrl, QStringLiteral("http://127.0.0.1:9001/api"));
+    EXPECT_EQ(c.secondaryApiBaseUrl, c.apiBaseUrl);
+    EXPECT_EQ(c.aiBaseUrl, QStringLiteral("http://127.0.0.1:9002/api"));
+    EXPECT_TRUE(c.pushDisabled);
+    EXPECT_EQ(c.productName, QStringLiteral("Sorvanta"));
+    EXPECT_EQ(c.panelId, QStringLiteral("sorvantazenit"));
+    EXPECT_DOUBLE_EQ(c.appVersion, 107.6);
+    EXPECT_EQ(c.accountListKey, QStringLiteral("sorvanta_zenit_accountList"));
+    // Withdrawn codes are replaced: "iw" is Hebrew.
+    EXPECT_EQ(SettingController::langList, (QStringList{"tr", "he", "ar"}));
+}
+
+TEST_F(ModuleManagerTest, RunWithoutAddressesTakesTheDeploymentSettings)
+{
+    QTemporaryFile file;
+    ASSERT_TRUE(file.open());
+    file.write("[api]\nprimary=http://127.0.0.1:9101/api\nsecondary=http://127.0.0.1:9102/api\n"
+               "ai=http://127.0.0.1:9103/api\n");
+    file.close();
+    qputenv("SORVANTA_CONFIG", file.fileName().toUtf8());
+    runTask(ModuleManager::run(plainRun()));
+    qunsetenv("SORVANTA_CONFIG");
+
+    const RunConfiguration &c = RunConfiguration::current();
+    EXPECT_TRUE(c.failoverEnabled);
+    EXPECT_EQ(c.apiBaseUrl, QStringLiteral("http://127.0.0.1:9101/api"));
+    EXPECT_EQ(c.secondaryApiBaseUrl, QStringLiteral("http://127.0.0.1:9102/api"));
+    EXPECT_EQ(c.aiBaseUrl, QStringLiteral("http://127.0.0.1:9103/api"));
+}
+
+TEST_F(ModuleManagerTest, RunSetsOnlyTheGivenPageFactories)
+{
+    ModulePageManager::getLoginPage = [] { return new QLabel(QStringLiteral("default login")); };
+    auto args = plainRun();
+    args.managerHomePage = [] { return new QLabel(QStringLiteral("manager")); };
+    runTask(ModuleManager::run(std::move(args)));
+
+    ASSERT_TRUE(ModulePageManager::getLoginPage);
+    std::unique_ptr<QWidget> login(ModulePageManager::getLoginPage());
+    EXPECT_EQ(qobject_cast<QLabel *>(login.get())->text(), QStringLiteral("default login"));
+    std::unique_ptr<QWidget> home(ModulePageManager::getManagerHomePage());
+    EXPECT_EQ(qobject_cast<QLabel *>(home.get())->text(), QStringLiteral("manager"));
+}
+
+TEST_F(ModuleManagerTest, RouteDeclaredTwiceResolvesToTheLaterModuleAtTheFirstPosition)
+{
+    addModule(QStringLiteral("a"))->routes = {route(QStringLiteral("kasiyerler"), QStringLiteral("first")),
+                                              route(QStringLiteral("raporlar"), QStringLiteral("a"))};
+    addModule(QStringLiteral("b"))->routes = {route(QStringLiteral("urunler"), QStringLiteral("b")),
+                                              route(QStringLiteral("kasiyerler"), QStringLiteral("second"))};
+    runTask(ModuleManager::run(plainRun()));
+
+    EXPECT_EQ(ModuleManager::namedPageNames(), (QStringList{"kasiyerler", "raporlar", "urunler"}));
+    EXPECT_EQ(ModuleManager::getNamedPage(QStringLiteral("kasiyerler"))->title, QStringLiteral("second"));
+}
+
+TEST_F(ModuleManagerTest, HiddenRouteIsOnlyFoundWithoutTheTest)
+{
+    addModule(QStringLiteral("a"))->routes = {route(QStringLiteral("gizli"), QStringLiteral("g"), true)};
+    runTask(ModuleManager::run(plainRun()));
+
+    EXPECT_FALSE(ModuleManager::getNamedPage(QStringLiteral("gizli")).has_value());
+    EXPECT_FALSE(ModuleManager::getNamedPage(QStringLiteral("yok")).has_value());
+    ASSERT_TRUE(ModuleManager::getNamedPageWithOutAuth(QStringLiteral("gizli")).has_value());
+    EXPECT_EQ(ModuleManager::getNamedPageWithOutAuth(QStringLiteral("gizli"))->title, QStringLiteral("g"));
+}
+
+TEST_F(ModuleManagerTest, FunctionsAreCalledByNameWithTheirArguments)
+{
+    FakeModule *m = addModule(QStringLiteral("stock"));
+    m->functions = {DynamicFunctionModel{
+        QStringLiteral("open-stock"), [](QWidget *, QVariantMap args) -> QCoro::Task<QVariant> {
+            co_return QVariant(QStringLiteral("opened %1").arg(args.value(QStringLiteral("stockId")).toString()));
+        }}};
+    runTask(ModuleManager::run(plainRun()));
+
+    EXPECT_TRUE(ModuleManager::issetFunction(QStringLiteral("open-stock")));
+    EXPECT_FALSE(ModuleManager::issetFunction(QStringLiteral("add-stock")));
+    const QVariant result = runTask(ModuleManager::execFunction(
+        nullptr, QStringLiteral("open-stock"), QVariantMap{{QStringLiteral("stockId"), QStringLiteral("s1")}}));
+    EXPECT_EQ(result.toString(), QStringLiteral("opened s1"));
+    EXPECT_FALSE(runTask(ModuleManager::execFunction(nullptr, QStringLiteral("add-stock"), {})).isValid());
+}
+
+TEST_F(ModuleManagerTest, HookWidgetsAreBuiltInModuleOrderSkippingHiddenOnes)
+{
+    const auto hook = [](const QString &name, const QString &text, bool hidden) {
+        return HookWidgetModel{name, [hidden] { return hidden; },
+                               [text](QWidget *, const QVariantMap &data, HookCallback) {
+                                   return new QLabel(text + data.value(QStringLiteral("userId")).toString());
+                               }};
+    };
+    addModule(QStringLiteral("a"))->hooks = {hook(QStringLiteral("musteriprofile"), QStringLiteral("a:"), false),
+                                             hook(QStringLiteral("baska"), QStringLiteral("x:"), false)};
+    addModule(QStringLiteral("b"))->hooks = {hook(QStringLiteral("musteriprofile"), QStringLiteral("gizli:"), true),
+                                             hook(QStringLiteral("musteriprofile"), QStringLiteral("b:"), false)};
+
+    const QList<QWidget *> widgets = ModuleManager::getHookWidgets(
+        nullptr, QStringLiteral("musteriprofile"), {{QStringLiteral("userId"), QStringLiteral("u7")}}, {});
+    QStringList texts;
+    for (QWidget *w : widgets) {
+        texts << qobject_cast<QLabel *>(w)->text();
+        delete w;
+    }
+    EXPECT_EQ(texts, (QStringList{"a:u7", "b:u7"}));
+}
+
+TEST_F(ModuleManagerTest, RightBarFollowsTheSelectionListWhenGiven)
+{
+    const auto item = [](const QString &key, bool hidden) { return RightBarItem{key, {}, {}, [hidden] { return hidden; }}; };
+    addModule(QStringLiteral("a"))->rightBar = {item(QStringLiteral("last_pass"), false), item(QStringLiteral("x"), true)};
+    addModule(QStringLiteral("b"))->rightBar = {item(QStringLiteral("notlar"), false)};
+
+    QStringList keys;
+    for (const auto &i : ModuleManager::getRightBar())
+        keys << i.key;
+    EXPECT_EQ(keys, (QStringList{"last_pass", "notlar"}));
+    EXPECT_TRUE(ModuleManager::issetRightBar());
+
+    ModulePageManager::rightBarItemList = {QStringLiteral("notlar"), QStringLiteral("x"), QStringLiteral("last_pass")};
+    keys.clear();
+    for (const auto &i : ModuleManager::getRightBar())
+        keys << i.key;
+    EXPECT_EQ(keys, (QStringList{"notlar", "last_pass"}));
+}
+
+TEST_F(ModuleManagerTest, RightBarIsNotSetWhenEveryItemIsHidden)
+{
+    addModule(QStringLiteral("a"))->rightBar = {RightBarItem{QStringLiteral("last_pass"), {}, {}, [] { return true; }}};
+    EXPECT_FALSE(ModuleManager::issetRightBar());
+    EXPECT_TRUE(ModuleManager::getRightBar().isEmpty());
+}
+
+TEST_F(ModuleManagerTest, AppBarItemsFollowTheOrderToEndAndHiddenLists)
+{
+    addModule(QStringLiteral("a"))->appBar = {appBarItem(QStringLiteral("son")), appBarItem(QStringLiteral("gizli")),
+                                              appBarItem(QString()), appBarItem(QStringLiteral("diger"))};
+    addModule(QStringLiteral("b"))->appBar = {appBarItem(QStringLiteral("yardim")), appBarItem(QStringLiteral("saklanan"), true),
+                                              appBarItem(QStringLiteral("teknikdestek"))};
+
+    // Without any list the items come in module order.
+    EXPECT_EQ(keysOf(ModuleManager::getAppBatItems()), (QStringList{"son", "gizli", "", "diger", "yardim", "teknikdestek"}));
+
+    ModuleNavManager::sortAppBarItem(QStringLiteral("teknikdestek"));
+    ModuleNavManager::sortAppBarItem(QStringLiteral("yardim"));
+    ModuleNavManager::appBarToEnd = {QStringLiteral("son")};
+    ModuleNavManager::appBarToHide = {QStringLiteral("gizli"), QString()};
+    EXPECT_EQ(keysOf(ModuleManager::getAppBatItems()), (QStringList{"teknikdestek", "yardim", "", "diger", "son"}));
+
+    ModuleNavManager::appBarItemList = {QStringLiteral("son"), QStringLiteral("teknikdestek")};
+    EXPECT_EQ(keysOf(ModuleManager::getAppBatItems()), (QStringList{"son", "teknikdestek"}));
+}
+
+TEST_F(ModuleManagerTest, CustomerModeLogsAndNotifiesOnlyOnChange)
+{
+    int notified = 0;
+    QObject::connect(ModuleManager::isCustomerModeNotifier(), &OptionalFlagNotifier::changed,
+                     [&notified] { ++notified; });
+    LogCapture log;
+    ModuleManager::setIsCustomerMode(true);
+    ModuleManager::setIsCustomerMode(true);
+    ModuleManager::setIsCustomerMode(false);
+    ModuleManager::setIsCustomerMode(false);
+
+    EXPECT_EQ(log.lines(), (QStringList{"ModuleManager.isCustomerMode changed to: true",
+                                        "ModuleManager.isCustomerMode changed to: false"}));
+    EXPECT_EQ(notified, 2);
+    EXPECT_EQ(ModuleManager::isCustomerModeNotifier()->value(), false);
+    EXPECT_EQ(ModuleManager::isCustomerMode(), false);
+    QObject::disconnect(ModuleManager::isCustomerModeNotifier(), nullptr, nullptr, nullptr);
+}
+}

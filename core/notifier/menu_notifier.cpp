@@ -1,0 +1,7 @@
+#include "core/notifier/menu_notifier.h"
+
+void MenuNotifier::clear()
+{
+    badges.clear();
+    selectedMenu = QStringLiteral("anasayfa");
+}

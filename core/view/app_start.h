@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QWidget>
+
+// The start page: the home page of the application frame, and where every change of who is
+// signed in restarts the panel.
+class AppStart : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit AppStart(QWidget *parent = nullptr);
+};

@@ -1,0 +1,6 @@
+#include "module/abonelik/abonelik_module.h"
+
+QString AbonelikModule::moduleName() const
+{
+    return QStringLiteral("abonelik");
+}

@@ -1,0 +1,6 @@
+#include "module/aimudur/aimudur_module.h"
+
+QString AimudurModule::moduleName() const
+{
+    return QStringLiteral("aimudur");
+}

@@ -1,0 +1,6 @@
+#include "module/analiz/analiz_module.h"
+
+QString AnalizModule::moduleName() const
+{
+    return QStringLiteral("analiz");
+}

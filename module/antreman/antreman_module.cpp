@@ -1,0 +1,6 @@
+#include "module/antreman/antreman_module.h"
+
+QString AntremanModule::moduleName() const
+{
+    return QStringLiteral("antreman");
+}

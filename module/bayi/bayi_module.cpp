@@ -1,0 +1,6 @@
+#include "module/bayi/bayi_module.h"
+
+QString BayiModule::moduleName() const
+{
+    return QStringLiteral("bayi");
+}

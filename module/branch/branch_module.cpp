@@ -1,0 +1,6 @@
+#include "module/branch/branch_module.h"
+
+QString BranchModule::moduleName() const
+{
+    return QStringLiteral("branch");
+}

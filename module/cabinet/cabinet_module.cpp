@@ -1,0 +1,6 @@
+#include "module/cabinet/cabinet_module.h"
+
+QString CabinetModule::moduleName() const
+{
+    return QStringLiteral("cabinet");
+}

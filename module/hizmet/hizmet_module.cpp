@@ -1,0 +1,6 @@
+#include "module/hizmet/hizmet_module.h"
+
+QString HizmetModule::moduleName() const
+{
+    return QStringLiteral("hizmet");
+}

@@ -1,0 +1,6 @@
+#include "module/intelligence/intelligence_module.h"
+
+QString IntelligenceModule::moduleName() const
+{
+    return QStringLiteral("intelligence");
+}

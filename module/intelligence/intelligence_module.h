@@ -1,0 +1,10 @@
+#pragma once
+
+#include "core/module/app_module.h"
+
+// The data intelligence and workflow automation.
+class IntelligenceModule : public AppModule
+{
+public:
+    QString moduleName() const override;
+};

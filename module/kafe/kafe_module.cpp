@@ -1,0 +1,6 @@
+#include "module/kafe/kafe_module.h"
+
+QString KafeModule::moduleName() const
+{
+    return QStringLiteral("kafe");
+}

@@ -1,0 +1,6 @@
+#include "module/mail/mail_module.h"
+
+QString MailModule::moduleName() const
+{
+    return QStringLiteral("mail");
+}

@@ -1,0 +1,6 @@
+#include "module/makine/makine_module.h"
+
+QString MakineModule::moduleName() const
+{
+    return QStringLiteral("makine");
+}

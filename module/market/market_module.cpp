@@ -1,0 +1,6 @@
+#include "module/market/market_module.h"
+
+QString MarketModule::moduleName() const
+{
+    return QStringLiteral("market");
+}

@@ -1,0 +1,6 @@
+#include "module/notification/notification_module.h"
+
+QString NotificationModule::moduleName() const
+{
+    return QStringLiteral("notification");
+}

@@ -1,0 +1,6 @@
+#include "module/online_satis/online_satis_module.h"
+
+QString OnlineSatisModule::moduleName() const
+{
+    return QStringLiteral("onlinesatis");
+}

@@ -1,0 +1,6 @@
+#include "module/padel/padel_module.h"
+
+QString PadelModule::moduleName() const
+{
+    return QStringLiteral("padel");
+}

@@ -1,0 +1,6 @@
+#include "module/ravavazez/ravavazez_module.h"
+
+QString RavavazezModule::moduleName() const
+{
+    return QStringLiteral("ravavazez");
+}

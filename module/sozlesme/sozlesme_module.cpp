@@ -1,0 +1,6 @@
+#include "module/sozlesme/sozlesme_module.h"
+
+QString SozlesmeModule::moduleName() const
+{
+    return QStringLiteral("sozlesme");
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "core/module/app_module.h"
+
+// The connection speed test.
+class SpeedTestModule : public AppModule
+{
+public:
+    QString moduleName() const override;
+};

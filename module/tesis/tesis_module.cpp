@@ -1,0 +1,6 @@
+#include "module/tesis/tesis_module.h"
+
+QString TesisModule::moduleName() const
+{
+    return QStringLiteral("tesis");
+}

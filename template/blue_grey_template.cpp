@@ -1,0 +1,6 @@
+#include "template/blue_grey_template.h"
+
+QString BlueGreyTemplate::templateName() const
+{
+    return QStringLiteral("blueGrey");
+}

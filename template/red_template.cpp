@@ -1,0 +1,6 @@
+#include "template/red_template.h"
+
+QString RedTemplate::templateName() const
+{
+    return QStringLiteral("red");
+}

@@ -1,0 +1,6 @@
+#include "template/zenit_template.h"
+
+QString ZenitTemplate::templateName() const
+{
+    return QStringLiteral("zenit");
+}
