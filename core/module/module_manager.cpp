@@ -27,6 +27,36 @@ OrderedMap<QString, IndexedFunction> g_functions;
 std::optional<bool> g_customerMode;
 QPointer<QStackedWidget> g_navigator;
 
+// Every module's items in module order then declaration order, without the hidden ones.
+template<typename T>
+QList<T> collectVisible(QList<T> (AppModule::*getter)() const)
+{
+    QList<T> collected;
+    for (const auto &module : ModuleManager::extraModule) {
+        for (const T &item : (module.get()->*getter)()) {
+            if (!answersHidden(item.isHidden))
+                collected.append(item);
+        }
+    }
+    return collected;
+}
+
+// A selection list picks items key by key: for each key, every item with that key, in order.
+template<typename T>
+QList<T> selectByKeys(const QList<T> &items, const QStringList &keys)
+{
+    if (keys.isEmpty())
+        return items;
+    QList<T> selected;
+    for (const QString &key : keys) {
+        for (const T &item : items) {
+            if (item.key == key)
+                selected.append(item);
+        }
+    }
+    return selected;
+}
+
 QString flagText(std::optional<bool> value)
 {
     if (!value)
@@ -164,24 +194,7 @@ QVariantList ModuleManager::getHookItems(QWidget *context, const QString &name)
 
 QList<RightBarItem> ModuleManager::getRightBar()
 {
-    QList<RightBarItem> collected;
-    for (const auto &module : extraModule) {
-        for (const RightBarItem &item : module->rightBarItems()) {
-            if (!answersHidden(item.isHidden))
-                collected.append(item);
-        }
-    }
-    const QStringList &selection = ModulePageManager::rightBarItemList;
-    if (selection.isEmpty())
-        return collected;
-    QList<RightBarItem> selected;
-    for (const QString &key : selection) {
-        for (const RightBarItem &item : std::as_const(collected)) {
-            if (item.key == key)
-                selected.append(item);
-        }
-    }
-    return selected;
+    return selectByKeys(collectVisible(&AppModule::rightBarItems), ModulePageManager::rightBarItemList);
 }
 
 bool ModuleManager::issetRightBar()
@@ -197,14 +210,7 @@ bool ModuleManager::issetRightBar()
 
 QList<AppModuleAppBarButonModel> ModuleManager::getAppBatItems()
 {
-    QList<AppModuleAppBarButonModel> collected;
-    for (const auto &module : extraModule) {
-        for (const AppModuleAppBarButonModel &item : module->appBarItems()) {
-            if (!answersHidden(item.isHidden))
-                collected.append(item);
-        }
-    }
-
+    const QList<AppModuleAppBarButonModel> collected = collectVisible(&AppModule::appBarItems);
     const QStringList &order = ModuleNavManager::appBarShort;
     const QStringList &toEnd = ModuleNavManager::appBarToEnd;
     const QStringList &hidden = ModuleNavManager::appBarToHide;
@@ -245,17 +251,7 @@ QList<AppModuleAppBarButonModel> ModuleManager::getAppBatItems()
         }
     }
 
-    const QStringList &selection = ModuleNavManager::appBarItemList;
-    if (selection.isEmpty())
-        return ordered;
-    QList<AppModuleAppBarButonModel> selected;
-    for (const QString &key : selection) {
-        for (const AppModuleAppBarButonModel &item : std::as_const(ordered)) {
-            if (item.key == key)
-                selected.append(item);
-        }
-    }
-    return selected;
+    return selectByKeys(ordered, ModuleNavManager::appBarItemList);
 }
 
 std::optional<bool> ModuleManager::isCustomerMode()

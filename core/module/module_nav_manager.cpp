@@ -100,26 +100,28 @@ void ModuleNavManager::initProfileButtons()
     }
 }
 
-std::optional<AppModuleNavButonModel> ModuleNavManager::findMainNavButton(const QString &key)
+namespace {
+template<typename T>
+std::optional<T> findFirst(QList<T> (AppModule::*getter)() const, const QString &key)
 {
     for (const auto &module : ModuleManager::extraModule) {
-        for (const AppModuleNavButonModel &button : module->mainNavButonlari()) {
+        for (const T &button : (module.get()->*getter)()) {
             if (button.key == key)
                 return button;
         }
     }
     return std::nullopt;
 }
+}
+
+std::optional<AppModuleNavButonModel> ModuleNavManager::findMainNavButton(const QString &key)
+{
+    return findFirst(&AppModule::mainNavButonlari, key);
+}
 
 std::optional<AppModuleAboneProfileButonModel> ModuleNavManager::findProfileButton(const QString &key)
 {
-    for (const auto &module : ModuleManager::extraModule) {
-        for (const AppModuleAboneProfileButonModel &button : module->aboneProfilButtonlari()) {
-            if (button.key == key)
-                return button;
-        }
-    }
-    return std::nullopt;
+    return findFirst(&AppModule::aboneProfilButtonlari, key);
 }
 
 void ModuleNavManager::reset()
