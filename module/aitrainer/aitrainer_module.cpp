@@ -1,0 +1,6 @@
+#include "module/aitrainer/aitrainer_module.h"
+
+QString AiTrainerModule::moduleName() const
+{
+    return QStringLiteral("aitrainer");
+}

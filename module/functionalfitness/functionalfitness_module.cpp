@@ -1,0 +1,6 @@
+#include "module/functionalfitness/functionalfitness_module.h"
+
+QString FunctionalFitnessModule::moduleName() const
+{
+    return QStringLiteral("functionalfitness");
+}

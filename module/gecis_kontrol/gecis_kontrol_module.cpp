@@ -1,6 +1,0 @@
-#include "module/gecis_kontrol/gecis_kontrol_module.h"
-
-QString GecisKontrolModule::moduleName() const
-{
-    return QStringLiteral("geciskontrol");
-}

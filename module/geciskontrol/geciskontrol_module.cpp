@@ -1,0 +1,6 @@
+#include "module/geciskontrol/geciskontrol_module.h"
+
+QString GecisKontrolModule::moduleName() const
+{
+    return QStringLiteral("geciskontrol");
+}

@@ -1,0 +1,6 @@
+#include "module/kayipesya/kayipesya_module.h"
+
+QString KayipEsyaModule::moduleName() const
+{
+    return QStringLiteral("kayipesya");
+}

@@ -1,0 +1,6 @@
+#include "module/modeswitch/modeswitch_module.h"
+
+QString ModeSwitchModule::moduleName() const
+{
+    return QStringLiteral("modeSwitch");
+}

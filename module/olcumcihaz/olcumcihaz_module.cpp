@@ -1,0 +1,6 @@
+#include "module/olcumcihaz/olcumcihaz_module.h"
+
+QString OlcumCihazModule::moduleName() const
+{
+    return QStringLiteral("olcumCihaz");
+}

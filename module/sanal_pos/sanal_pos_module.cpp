@@ -1,6 +1,0 @@
-#include "module/sanal_pos/sanal_pos_module.h"
-
-QString SanalPosModule::moduleName() const
-{
-    return QStringLiteral("sanalpos");
-}

@@ -1,0 +1,6 @@
+#include "module/sanalpos/sanalpos_module.h"
+
+QString SanalPosModule::moduleName() const
+{
+    return QStringLiteral("sanalpos");
+}

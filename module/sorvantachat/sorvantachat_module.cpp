@@ -1,0 +1,6 @@
+#include "module/sorvantachat/sorvantachat_module.h"
+
+QString SorvantaChatModule::moduleName() const
+{
+    return QStringLiteral("sorvantaChat");
+}

@@ -1,0 +1,6 @@
+#include "module/speedtest/speedtest_module.h"
+
+QString SpeedTestModule::moduleName() const
+{
+    return QStringLiteral("speedtest");
+}
