@@ -98,6 +98,8 @@ QCoro::Task<> ModuleManager::run(ModuleRunArguments arguments)
     config.aiBaseUrl = arguments.aiBaseUrl.value_or(deployed.aiBaseUrl);
     config.accountListKey = QStringLiteral("sorvanta_zenit_accountList");
     config.secondaryApiBaseUrl = config.failoverEnabled ? deployed.secondaryApiBaseUrl : config.apiBaseUrl;
+    config.probeTargets = deployed.probeTargets;
+    config.keychainService = deployed.keychainService;
 
     SettingController::langList.clear();
     for (const QLocale &locale : std::as_const(arguments.supportedLocales))
