@@ -29,21 +29,6 @@ std::optional<QString> currentText(const QString &field)
     }
     return v.toString();
 }
-
-bool holdsRight(const ParseObject &user, const QString &key)
-{
-    const QJsonValue authorities = user.get(QStringLiteral("authorities"));
-    if (authorities.isUndefined() || authorities.isNull())
-        return false;
-    if (!authorities.isObject()) {
-        qWarning() << "AccountService: authorities is not a map";
-        return false;
-    }
-    const QJsonValue held = authorities.toObject().value(key);
-    if (!held.isUndefined() && !held.isNull() && !held.isBool())
-        qWarning() << "AccountService: right is not a boolean:" << key;
-    return held.isBool() && held.toBool();
-}
 }  // namespace
 
 std::shared_ptr<AccountModel> AccountService::currentAccount() { return g_current; }
@@ -80,18 +65,18 @@ QString AccountService::getContryCode() { return QStringLiteral("TR"); }
 
 bool AccountService::issetRole()
 {
-    return g_current && holdsRight(g_current->userData, QStringLiteral("st_user_remove"));
+    return g_current && AccountModel::holdsRight(g_current->userData, QStringLiteral("st_user_remove"));
 }
 
 bool AccountService::issetRemoteUserRole(const ParseObject &user, const QString &key)
 {
-    return holdsRight(user, key);
+    return AccountModel::holdsRight(user, key);
 }
 
 bool AccountService::issetRemoteUserRoleMultiple(const ParseObject &user, const QStringList &keys)
 {
     for (const QString &key : keys)
-        if (holdsRight(user, key.trimmed()))
+        if (AccountModel::holdsRight(user, key.trimmed()))
             return true;
     return false;
 }

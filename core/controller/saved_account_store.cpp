@@ -156,29 +156,26 @@ QStringList SavedAccountStore::movedToEnd(const QStringList &entries, const Acco
     return out;
 }
 
-QCoro::Task<bool> SavedAccountStore::replaceOrAppend(AccountModel account)
+QCoro::Task<bool> SavedAccountStore::update(std::function<QStringList(const QStringList &)> change)
 {
     const auto entries = co_await read();
     if (!entries)
         co_return false;
-    const bool written = co_await write(replacedOrAppended(*entries, account));
+    const bool written = co_await write(change(*entries));
     co_return written;
+}
+
+QCoro::Task<bool> SavedAccountStore::replaceOrAppend(AccountModel account)
+{
+    return update([account](const QStringList &entries) { return replacedOrAppended(entries, account); });
 }
 
 QCoro::Task<bool> SavedAccountStore::appendOrMoveToEnd(AccountModel account)
 {
-    const auto entries = co_await read();
-    if (!entries)
-        co_return false;
-    const bool written = co_await write(movedToEnd(*entries, account));
-    co_return written;
+    return update([account](const QStringList &entries) { return movedToEnd(entries, account); });
 }
 
 QCoro::Task<bool> SavedAccountStore::removeAccount(AccountModel account)
 {
-    const auto entries = co_await read();
-    if (!entries)
-        co_return false;
-    const bool written = co_await write(withoutAccount(*entries, account));
-    co_return written;
+    return update([account](const QStringList &entries) { return withoutAccount(entries, account); });
 }

@@ -4,6 +4,7 @@
 
 #include <QCoroTask>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 // The saved-accounts list: the JSON texts of the accounts used on this machine, in order. It
@@ -35,4 +36,8 @@ public:
     static QStringList replacedOrAppended(QStringList entries, const AccountModel &account);
     static QStringList withoutAccount(const QStringList &entries, const AccountModel &account);
     static QStringList movedToEnd(const QStringList &entries, const AccountModel &account);
+
+private:
+    // Reads the list, changes it and writes it back; nothing is written when reading failed.
+    static QCoro::Task<bool> update(std::function<QStringList(const QStringList &)> change);
 };

@@ -355,51 +355,35 @@ bool AccountModel::userFlag(const QString &field) const
     return v.toBool();
 }
 
+bool AccountModel::holdsRight(const ParseObject &user, const QString &key)
+{
+    const QJsonValue authorities = user.get(QStringLiteral("authorities"));
+    if (authorities.isUndefined() || authorities.isNull())
+        return false;
+    if (!authorities.isObject()) {
+        qWarning() << "AccountModel: authorities is not a map";
+        return false;
+    }
+    const QJsonValue held = authorities.toObject().value(key);
+    if (!held.isUndefined() && !held.isNull() && !held.isBool())
+        qWarning() << "AccountModel: right is not a boolean:" << key;
+    return held.isBool() && held.toBool();
+}
+
 bool AccountModel::isModuleAuthorized(const std::optional<QString> &code, const std::optional<QString> &module) const
 {
     if (userFlag(QStringLiteral("isAdmin")) || userFlag(QStringLiteral("isManager")))
         return true;
     if (!code)
         return true;
-    const QJsonValue authorities = userData.get(QStringLiteral("authorities"));
-    if (authorities.isUndefined() || authorities.isNull())
-        return false;
-    if (!authorities.isObject()) {
-        qWarning() << "AccountModel: authorities is not a map";
-        return false;
-    }
-    const QString key = module ? *module + QLatin1Char('-') + *code : *code;
-    const QJsonValue held = authorities.toObject().value(key);
-    if (held.isUndefined() || held.isNull())
-        return false;
-    if (!held.isBool()) {
-        qWarning() << "AccountModel: right is not a boolean:" << key;
-        return false;
-    }
-    return held.toBool();
+    return holdsRight(userData, module ? *module + QLatin1Char('-') + *code : *code);
 }
 
 bool AccountModel::isPanelShow() const
 {
     if (userFlag(QStringLiteral("isAdmin")) || userFlag(QStringLiteral("isManager")))
         return true;
-    const QJsonValue authorities = userData.get(QStringLiteral("authorities"));
-    if (authorities.isUndefined() || authorities.isNull())
-        return false;
-    if (!authorities.isObject()) {
-        qWarning() << "AccountModel: authorities is not a map";
-        return false;
-    }
-    const QJsonObject map = authorities.toObject();
-    const auto held = [&map](const QString &key) {
-        const QJsonValue v = map.value(key);
-        if (!v.isUndefined() && !v.isNull() && !v.isBool())
-            qWarning() << "AccountModel: right is not a boolean:" << key;
-        return v.isBool() && v.toBool();
-    };
-    if (held(QStringLiteral("Admin")))
-        return true;
-    return held(QStringLiteral("PanelShow"));
+    return holdsRight(userData, QStringLiteral("Admin")) || holdsRight(userData, QStringLiteral("PanelShow"));
 }
 
 QCoro::Task<> AccountModel::setParseCurrentUser(std::shared_ptr<AccountModel> account, SessionResumeCallbacks cb)

@@ -118,6 +118,10 @@ public:
     // account step. Returns after the last callback.
     static QCoro::Task<> setParseCurrentUser(std::shared_ptr<AccountModel> account, SessionResumeCallbacks callbacks);
 
+    // Whether a user record's "authorities" holds the right key with true; a map or value of
+    // another type is logged and counts as not held.
+    static bool holdsRight(const ParseObject &user, const QString &key);
+
     // A boolean field of the staff user; absent or null counts as false, another type is
     // logged and counts as false.
     bool userFlag(const QString &field) const;
