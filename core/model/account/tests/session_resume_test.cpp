@@ -1,4 +1,3 @@
-#include "core/api/provider_controller.h"
 #include "core/model/account/account_model.h"
 #include "core/model/account/tests/account_test_support.h"
 #include "tests/support/test_app.h"
@@ -49,8 +48,6 @@ class SessionResumeTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        if (ApiRequest().getToUrl("become", "session").isEmpty())
-            GTEST_SKIP() << "the REST client is not built in this tree yet";
         deleteKeychainList();
         RunConfiguration::current().apiBaseUrl = server.baseUrl() + "/api";
         RunConfiguration::current().secondaryApiBaseUrl = server.baseUrl() + "/api";
@@ -192,7 +189,7 @@ TEST_F(SessionResumeTest, RefusedSessionHandsTheResultToTheSessionError)
     EXPECT_EQ(recorder.calls, (QStringList{"loading", "sessionError"}));
     ASSERT_TRUE(recorder.sessionError.has_value() && recorder.sessionError->has_value());
     EXPECT_FALSE((*recorder.sessionError)->success);
-    EXPECT_EQ((*recorder.sessionError)->statusCode, 401);
+    EXPECT_EQ((*recorder.sessionError)->errorText(), "session_error");
     EXPECT_FALSE(keychainText().has_value());
 }
 
