@@ -19,4 +19,8 @@ public:
     // Switches the interface to the locale, lays it out in its direction and remembers it.
     static void changeLanguage(QWidget *context, const QLocale &locale);
     static bool isRTLLanguage(const QString &code);
+    // A withdrawn language code replaced by its current one ("iw" -> "he").
+    static QString canonicalLanguageCode(const QString &code);
+    // The language code of a locale, after that replacement.
+    static QString languageCode(const QLocale &locale);
 };
