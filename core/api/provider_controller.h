@@ -54,6 +54,7 @@ struct RequestOptions
     std::optional<int> receiveTimeoutMs;    // default 300 s
     std::optional<int> sendTimeoutMs;       // default 15 s
     bool useDirectUrl = false;              // strip a final "/api" from the base (get only)
+    std::optional<int> connectTimeoutMs;    // tests only; the panel always connects within 50 s
 };
 
 // The request object with the REST verbs. Every verb answers a RestResult and never throws.
@@ -81,4 +82,8 @@ public:
 
     // Query encoding of the verbs: maps as key[entry], lists repeated, null as the bare key.
     static QByteArray encodeQuery(const QJsonObject &query);
+
+    // Reads the body of a 200 answer into a result: "success", "result" (and its record),
+    // "results" (and its records). A malformed answer gives a failed result with an error text.
+    static RestResult parseAnswer(const QByteArray &body);
 };

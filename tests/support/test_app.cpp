@@ -1,5 +1,7 @@
 #include "tests/support/test_app.h"
 
+#include "core/api/api_failover_manager.h"
+#include "core/api/internet_checker.h"
 #include "core/controller/account_service.h"
 #include "core/controller/language_service.h"
 #include "core/controller/setting_controller.h"
@@ -10,8 +12,10 @@
 #include <QRandomGenerator>
 #include <QSettings>
 #include <QStandardPaths>
-#include <QTcpServer>
 #include <QTest>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 
 namespace {
 std::unique_ptr<QTemporaryDir> g_root;
@@ -20,12 +24,19 @@ quint16 g_refusedPort = 0;
 
 quint16 findClosedPort()
 {
-    // Bind a port, then release it: nothing listens there afterwards.
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    const quint16 port = probe.serverPort();
-    probe.close();
-    return port;
+    // Bind a loopback port and keep it bound without listening, for the whole run: connections
+    // to it are refused, and no later listener (of this or a parallel test program) can be
+    // given the same port, as it could if the port were released.
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    addr.sin_port = 0;
+    socklen_t len = sizeof addr;
+    if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr *>(&addr), sizeof addr) != 0
+        || ::getsockname(fd, reinterpret_cast<sockaddr *>(&addr), &len) != 0)
+        qFatal("No loopback port could be reserved");
+    return ntohs(addr.sin_port);
 }
 }
 
@@ -76,6 +87,9 @@ void TestApp::resetState()
     AccountService::setAdminValidationPassed(false);
     SettingController::setDeviceId(QStringLiteral("test-device"));
     LanguageService::setCurrentLanguage(QStringLiteral("tr"));
+    // Every test starts on the primary API base with no cached internet status.
+    ApiFailoverManager::instance().resetForTests();
+    InternetChecker::instance().resetForTests();
 }
 
 bool waitUntil(const std::function<bool()> &predicate, int timeoutMs)

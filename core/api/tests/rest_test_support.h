@@ -1,0 +1,128 @@
+#pragma once
+
+#include "core/api/api_failover_manager.h"
+#include "core/api/internet_checker.h"
+#include "core/controller/account_service.h"
+#include "core/module/run_configuration.h"
+#include "tests/support/test_app.h"
+#include "tests/support/test_http_server.h"
+
+#include <QAbstractSocket>
+#include <QRegularExpression>
+#include <QStringList>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+#include <chrono>
+#include <gtest/gtest.h>
+#include <memory>
+
+// Every REST test starts on the primary with an empty internet-check cache, a monitor that
+// cannot tell the interface state (so the probes decide) and no probe targets.
+class RestTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        resetFailover();
+        InternetChecker::instance().setInterfaceMonitor([] { return NetworkInterfaceState::unknown; });
+    }
+    void TearDown() override { resetFailover(); }
+
+    static void resetFailover()
+    {
+        ApiFailoverManager::instance().resetForTests();
+        InternetChecker::instance().resetForTests();
+    }
+
+    static void signIn(const QString &token, const QString &accountNo)
+    {
+        AccountService::setCurrentAccount(std::make_shared<AccountModel>(
+            accountNo, QDateTime::currentDateTimeUtc(), token, ParseObject(QStringLiteral("_User"))));
+    }
+};
+
+// A manual clock for the fail-over manager and the internet check.
+struct ManualClock
+{
+    std::chrono::steady_clock::time_point now = std::chrono::steady_clock::time_point() + std::chrono::hours(1);
+
+    void advance(std::chrono::milliseconds d) { now += d; }
+    std::function<std::chrono::steady_clock::time_point()> fn()
+    {
+        return [this] { return now; };
+    }
+};
+
+// A loopback TCP listener that counts the connections it accepts: the internet probes' target.
+class ProbeListener
+{
+public:
+    ProbeListener()
+    {
+        m_server.listen(QHostAddress::LocalHost, 0);
+        QObject::connect(&m_server, &QTcpServer::newConnection, [this] {
+            while (QTcpSocket *s = m_server.nextPendingConnection()) {
+                ++m_accepted;
+                s->deleteLater();
+            }
+        });
+    }
+    quint16 port() const { return m_server.serverPort(); }
+    int accepted() const { return m_accepted; }
+    ProbeTarget target(const QString &label = QStringLiteral("Local")) const
+    {
+        return {QStringLiteral("127.0.0.1"), port(), label};
+    }
+
+private:
+    QTcpServer m_server;
+    int m_accepted = 0;
+};
+
+// A loopback port where connection attempts hang: the listener's accept queue is full and it
+// accepts nothing, so the kernel drops further handshakes.
+class HangingListener
+{
+public:
+    HangingListener()
+    {
+        m_server.setListenBacklogSize(0);
+        m_server.listen(QHostAddress::LocalHost, 0);
+        m_server.pauseAccepting();
+        // Fill the accept queue until a handshake no longer completes.
+        for (int i = 0; i < 8; ++i) {
+            auto socket = std::make_unique<QTcpSocket>();
+            socket->connectToHost(QHostAddress::LocalHost, port());
+            const bool connected = socket->waitForConnected(150);
+            m_fillers.push_back(std::move(socket));
+            if (!connected)
+                break;
+        }
+    }
+    quint16 port() const { return m_server.serverPort(); }
+    QString baseUrl() const { return QStringLiteral("http://127.0.0.1:%1/api").arg(port()); }
+
+private:
+    QTcpServer m_server;
+    std::vector<std::unique_ptr<QTcpSocket>> m_fillers;
+};
+
+// Collects the console lines written while it lives.
+class LogCapture
+{
+public:
+    LogCapture()
+    {
+        s_lines.clear();
+        m_previous = qInstallMessageHandler(&LogCapture::handler);
+    }
+    ~LogCapture() { qInstallMessageHandler(m_previous); }
+    QStringList lines() const { return s_lines; }
+    QStringList linesStartingWith(const QString &prefix) const { return s_lines.filter(QRegularExpression(QLatin1Char('^') + QRegularExpression::escape(prefix))); }
+
+private:
+    static void handler(QtMsgType, const QMessageLogContext &, const QString &message) { s_lines << message; }
+    static inline QStringList s_lines;
+    QtMessageHandler m_previous = nullptr;
+};
