@@ -1,8 +1,11 @@
+#include "core/api/api_failover_manager.h"
+#include "core/api/internet_checker.h"
 #include "core/api/micro_cloud_function.h"
 #include "core/api/provider_controller.h"
 #include "core/controller/account_service.h"
 #include "core/module/run_configuration.h"
 #include "tests/support/test_app.h"
+#include "core/api/tests/rest_test_support.h"
 #include "tests/support/test_http_server.h"
 
 #include <gtest/gtest.h>
@@ -158,20 +161,35 @@ TEST_F(ServerFunctionTest, NoAnswerGivesNoErrorAndIsNotRetried)
     EXPECT_TRUE(server.requests().isEmpty());
 }
 
-TEST_F(ServerFunctionTest, AlwaysOnThePrimaryBase)
+TEST_F(ServerFunctionTest, AlwaysOnThePrimaryBaseAndOutsideFailover)
 {
     TestHttpServer secondary;
     secondary.setFallback([](const RecordedRequest &) { return TestResponse::json(QJsonObject{{"success", true}}); });
     RunConfiguration::current().secondaryApiBaseUrl = secondary.baseUrl() + "/api";
     server.route("POST", "/api//rest-functions/v2/f", TestResponse::json(QJsonObject{{"success", true}}));
-    EXPECT_TRUE(call("f").success);
 
-    // A primary that refuses: the call fails there and nothing goes to the secondary.
+    // Two connection failures while the internet is reachable move the REST calls over.
+    ProbeListener internet;
+    RunConfiguration::current().probeTargets = {internet.target()};
+    InternetChecker::instance().setInterfaceMonitor([] { return NetworkInterfaceState::unknown; });
+    runTask(ApiFailoverManager::instance().reportFailure(true));
+    EXPECT_EQ(runTask(ApiFailoverManager::instance().reportFailure(true)), FailoverDecision::switchedToSlave);
+    ASSERT_TRUE(ApiFailoverManager::instance().isSlaveActive());
+    EXPECT_EQ(ApiRequest().getToUrl("search", "user"), secondary.baseUrl() + "/api/user/search");
+
+    EXPECT_TRUE(call("f").success);
+    EXPECT_EQ(server.requests().size(), 1);
+
+    // A primary that refuses: the call fails there, is not repeated on the secondary and is not
+    // counted by the fail-over manager.
     RunConfiguration::current().apiBaseUrl = TestApp::refusedBaseUrl();
+    const int candidates = ApiFailoverManager::instance().recoveryCandidates();
     for (int i = 0; i < 3; ++i)
         EXPECT_FALSE(call("f").success);
-    EXPECT_EQ(server.requests().size(), 1);
     EXPECT_TRUE(secondary.requests().isEmpty());
+    EXPECT_TRUE(ApiFailoverManager::instance().isSlaveActive());
+    EXPECT_EQ(ApiFailoverManager::instance().recoveryCandidates(), candidates);
+    EXPECT_EQ(ApiFailoverManager::instance().consecutiveFailures(), 0);
 }
 
 TEST_F(ServerFunctionTest, ExecuteGivesTheClientLibraryAnswer)
