@@ -1,22 +1,19 @@
 #include "core/api/core_user_provider.h"
-#include "core/controller/account_service.h"
-#include "core/module/run_configuration.h"
-#include "tests/support/test_app.h"
-#include "tests/support/test_http_server.h"
+#include "core/api/tests/rest_test_support.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class CoreUserProviderTest : public ::testing::Test
+class CoreUserProviderTest : public RestTest
 {
 protected:
     void SetUp() override
     {
+        RestTest::SetUp();
         RunConfiguration::current().apiBaseUrl = server.baseUrl() + "/api";
         RunConfiguration::current().secondaryApiBaseUrl = server.baseUrl() + "/api";
-        AccountService::setCurrentAccount(std::make_shared<AccountModel>(
-            "1234", QDateTime::currentDateTimeUtc(), "tok", ParseObject("_User")));
+        signIn("tok", "1234");
     }
     TestHttpServer server;
     CoreUserProvider provider;

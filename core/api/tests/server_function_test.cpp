@@ -12,18 +12,14 @@
 
 namespace {
 
-class ServerFunctionTest : public ::testing::Test
+class ServerFunctionTest : public RestTest
 {
 protected:
     void SetUp() override
     {
+        RestTest::SetUp();
         RunConfiguration::current().apiBaseUrl = server.baseUrl() + "/api";
         RunConfiguration::current().secondaryApiBaseUrl = server.baseUrl() + "/api";
-    }
-    void signIn(const QString &accountNo, const QString &token)
-    {
-        AccountService::setCurrentAccount(std::make_shared<AccountModel>(
-            accountNo, QDateTime::currentDateTimeUtc(), token, ParseObject("_User")));
     }
     RestResult call(const QString &name, const QJsonObject &params = {})
     {
@@ -48,7 +44,7 @@ TEST_F(ServerFunctionTest, AddressKeepsAnEmptyTenantSegmentAndEncodesTheName)
     const ProviderController c;
     const QString base = server.baseUrl() + "/api";
     EXPECT_EQ(c.getFunctionUrl("otomat-guncelle"), base + "//rest-functions/v2/otomat-guncelle");
-    signIn("1234", "tok");
+    signIn("tok", "1234");
     EXPECT_EQ(c.getFunctionUrl("otomat-guncelle"), base + "/1234/rest-functions/v2/otomat-guncelle");
     EXPECT_EQ(c.getFunctionUrl("a b/c?d"), base + "/1234/rest-functions/v2/a%20b%2Fc%3Fd");
 }
@@ -56,7 +52,7 @@ TEST_F(ServerFunctionTest, AddressKeepsAnEmptyTenantSegmentAndEncodesTheName)
 TEST_F(ServerFunctionTest, SendsTheThreeHeadersInOrderAndTheParametersAsJson)
 {
     server.route("POST", "/api/1234/rest-functions/v2/rapor", TestResponse::json(QJsonObject{{"success", true}}));
-    signIn("1234", "secret-token");
+    signIn("secret-token", "1234");
     const QJsonObject params{{"a", 1}, {"b", QJsonArray{"x"}}};
     call("rapor", params);
 
@@ -171,7 +167,6 @@ TEST_F(ServerFunctionTest, AlwaysOnThePrimaryBaseAndOutsideFailover)
     // Two connection failures while the internet is reachable move the REST calls over.
     ProbeListener internet;
     RunConfiguration::current().probeTargets = {internet.target()};
-    InternetChecker::instance().setInterfaceMonitor([] { return NetworkInterfaceState::unknown; });
     runTask(ApiFailoverManager::instance().reportFailure(true));
     EXPECT_EQ(runTask(ApiFailoverManager::instance().reportFailure(true)), FailoverDecision::switchedToSlave);
     ASSERT_TRUE(ApiFailoverManager::instance().isSlaveActive());

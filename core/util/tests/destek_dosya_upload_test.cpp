@@ -1,9 +1,6 @@
-#include "core/controller/account_service.h"
-#include "core/module/run_configuration.h"
+#include "core/api/tests/rest_test_support.h"
 #include "core/util/destek_dosya_service.h"
 #include "core/util/tests/image_fixtures.h"
-#include "tests/support/test_app.h"
-#include "tests/support/test_http_server.h"
 
 #include <QFileDialog>
 #include <QLabel>
@@ -77,15 +74,15 @@ QStringList noticesOf(QWidget &window)
     return texts;
 }
 
-class DestekDosyaUploadTest : public ::testing::Test
+class DestekDosyaUploadTest : public RestTest
 {
 protected:
     void SetUp() override
     {
+        RestTest::SetUp();
         RunConfiguration::current().apiBaseUrl = server.baseUrl() + "/api";
         RunConfiguration::current().secondaryApiBaseUrl = server.baseUrl() + "/api";
-        AccountService::setCurrentAccount(std::make_shared<AccountModel>(
-            "1234", QDateTime::currentDateTimeUtc(), "tok", ParseObject("_User")));
+        signIn("tok", "1234");
         // Every upload is stored under a numbered key, except files named "fail…".
         server.setFallback([this](const RecordedRequest &r) {
             const QList<FormPart> parts = formParts(r);
@@ -96,7 +93,11 @@ protected:
         });
         window.resize(1200, 800);
     }
-    void TearDown() override { DestekDosyaService::setFilePicker({}); }
+    void TearDown() override
+    {
+        DestekDosyaService::setFilePicker({});
+        RestTest::TearDown();
+    }
 
     void pick(QList<PickedFile> files)
     {
