@@ -9,6 +9,7 @@
 #include "core/module/providers.h"
 #include "core/module/run_configuration.h"
 #include "core/module/theme_manager.h"
+#include "core/notifier/account_notifier.h"
 #include "core/notifier/menu_notifier.h"
 #include "core/notifier/selected_page_notifier.h"
 #include "core/notifier/template_notifier.h"
@@ -53,8 +54,7 @@ void restoreDeviceAndCustomerMode()
 QList<Providers::Provider> applicationProviders()
 {
     QList<Providers::Provider> providers;
-    // The account state holder joins first, ahead of the menu state.
-    providers << Providers::of<MenuNotifier>() << Providers::of<TemplateNotifier>()
+    providers << Providers::of<AccountNotifier>() << Providers::of<MenuNotifier>() << Providers::of<TemplateNotifier>()
               << Providers::of<ThemeNotifier>();
     // The websocket state holder joins here, between the theme and the selected page.
     providers << Providers::of<SelectedPageNotifier>();

@@ -132,7 +132,7 @@ TEST_F(AppMainTest, StateHoldersAreDeclaredInOrderAndMadeOnFirstUse)
     runTask(appMain({}));
 
     EXPECT_EQ(Providers::declaredNames(),
-              (QStringList{"MenuNotifier", "TemplateNotifier", "ThemeNotifier", "SelectedPageNotifier"}));
+              (QStringList{"AccountNotifier", "MenuNotifier", "TemplateNotifier", "ThemeNotifier", "SelectedPageNotifier"}));
     // The frame made the theme state; the others wait for their first use.
     EXPECT_TRUE(Providers::isCreated<ThemeNotifier>());
     EXPECT_FALSE(Providers::isCreated<MenuNotifier>());
@@ -166,7 +166,7 @@ TEST_F(AppMainTest, CustomerModeAndRightToLeftComeFromThePreferences)
 
     EXPECT_EQ(ModuleManager::isCustomerMode(), true);
     EXPECT_EQ(QApplication::layoutDirection(),
-              LanguageService::isRTLLanguage(QStringLiteral("ar")) ? Qt::RightToLeft : Qt::LeftToRight);
+              Qt::RightToLeft);
 }
 
 TEST_F(AppMainTest, CustomerModeStaysUnsetWithoutThePreference)

@@ -40,18 +40,13 @@ QWidget *AppModule::getAuthDescription() const
 
 bool AppModule::isNotAuthorized(const QString &key) const
 {
+    if (AccountService::isAdmin() || AccountService::isManager())
+        return false;
     const auto account = AccountService::currentAccount();
-    if (account) {
-        if (account->get(QStringLiteral("isAdmin")).toBool(false))
-            return false;
-        if (account->get(QStringLiteral("isManager")).toBool(false))
-            return false;
-    }
     if (!account)
         return true;
-    const QJsonObject rights = account->get(QStringLiteral("authorities")).toObject();
+    // The whole-module right grants every key of the module.
     const QString prefix = moduleName() + QLatin1Char('-');
-    if (rights.value(prefix + QStringLiteral("full")).toBool(false))
-        return false;
-    return !rights.value(prefix + key).toBool(false);
+    return !AccountModel::holdsRight(account->userData, prefix + QStringLiteral("full"))
+        && !AccountModel::holdsRight(account->userData, prefix + key);
 }
