@@ -160,13 +160,11 @@ TEST_F(AppMainTest, CustomerModeAndRightToLeftComeFromThePreferences)
 {
     QSettings().setValue(QStringLiteral("isCustomerMode"), true);
     QSettings().setValue(QStringLiteral("selected_language"), QStringLiteral("ar"));
-    // The language service decides the direction; its answer for the saved language is used.
-    LanguageService::setCurrentLanguage(QStringLiteral("ar"));
     runTask(appMain({}));
 
     EXPECT_EQ(ModuleManager::isCustomerMode(), true);
-    EXPECT_EQ(QApplication::layoutDirection(),
-              Qt::RightToLeft);
+    EXPECT_EQ(LanguageService::currentLanguage(), QStringLiteral("ar"));
+    EXPECT_EQ(QApplication::layoutDirection(), Qt::RightToLeft);
 }
 
 TEST_F(AppMainTest, CustomerModeStaysUnsetWithoutThePreference)
