@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QMainWindow>
+#include <QScreen>
 #include <QPointer>
 #include <QSettings>
 #include <QStackedWidget>
@@ -89,6 +90,9 @@ QCoro::Task<> initApp(QList<std::shared_ptr<AppTemplate>> templates, std::functi
     Lang::setLanguage(startLanguage);
     std::unique_ptr<QMainWindow> frame = createApplicationFrame();
     g_frame = frame.release();
+    // Until the host restores a saved frame, the window takes the primary screen's free area.
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        g_frame->setGeometry(screen->availableGeometry());
     g_frame->show();
 }
 
