@@ -24,6 +24,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -156,7 +157,13 @@ void printRatio(const RatioReporter &reporter, const char *label, const char *nu
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
+    // Repetitions of the compared benchmarks alternate, so that a busy moment of the machine
+    // does not fall on one side only; arguments given on the command line come later and win.
+    std::vector<char *> args(argv, argv + argc);
+    char interleave[] = "--benchmark_enable_random_interleaving=true";
+    args.insert(args.begin() + 1, interleave);
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
 
     // Everything on loopback: the server, the primary and secondary bases; nothing is probed.
     g_server = std::make_unique<TestHttpServer>();

@@ -545,13 +545,16 @@ RestResult ApiRequest::parseAnswer(const QByteArray &body)
             if (!element.isObject())
                 continue;
             const QJsonObject map = element.toObject();
-            std::optional<ParseObject> record = ParseObject::fromJson(map);
-            if (record) {
-                r.items.append(std::move(*record));
-                continue;
-            }
-            // Elements without a class name are plain maps; a class name that is not a text is a fault.
+            // The same record ParseObject::fromJson builds, with the class name read only once.
             const QJsonValue cls = map.value(kClassNameKey);
+            if (cls.isString()) {
+                QString className = cls.toString();
+                if (!className.isEmpty()) {
+                    r.items.emplace_back(std::move(className), map);
+                    continue;
+                }
+            }
+            // Elements without a class name are plain maps; any other class name is a fault.
             if (!cls.isUndefined() && !cls.isNull())
                 qWarning().noquote() << QStringLiteral("Record Build Error: \"__className\" is not a text");
         }

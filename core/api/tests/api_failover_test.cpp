@@ -152,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(NoInternetCase{"ProbesRefused", NetworkInterfaceState::unknown, false, "noInternet"},
                       NoInternetCase{"ProbesRefusedOnAnInterface", NetworkInterfaceState::present, false, "noInternet"},
                       NoInternetCase{"NoInterface", NetworkInterfaceState::absent, true, "noNetworkInterface"}),
-    [](const ::testing::TestParamInfo<NoInternetCase> &info) { return info.param.name; });
+    CaseName());
 
 TEST_F(FailoverTest, AReceiveTimeoutBetweenTwoConnectionFailuresPreventsTheSwitch)
 {

@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
         AddressCase{"DirectKeepsApiInTheMiddle", "/api/v2", "1234", "sorvanta-mobile", "x", true,
                     "/api/v2/1234/sorvanta-mobile/x"},
         AddressCase{"DirectWithoutApi", "/base", "", "sorvanta-mobile", "x", true, "/base/sorvanta-mobile/x"}),
-    [](const ::testing::TestParamInfo<AddressCase> &info) { return info.param.name; });
+    CaseName());
 
 TEST_F(ApiRequestTest, MicroServerUrlReplacesTheBaseForOneCall)
 {
@@ -356,7 +356,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, MalformedAnswerTest,
                                            MalformedCase{"NoSuccess", R"({"result":{}})"},
                                            MalformedCase{"TextSuccess", R"({"success":"true"})"},
                                            MalformedCase{"ResultsNotAList", R"({"success":true,"results":{"a":1}})"}),
-                         [](const ::testing::TestParamInfo<MalformedCase> &info) { return info.param.name; });
+                         CaseName());
 
 struct StatusCase
 {
@@ -406,7 +406,7 @@ INSTANTIATE_TEST_SUITE_P(
         StatusCase{"TextBody", TestResponse::text("Sunucu hatası", 500), true, "Sunucu hatası", 0},
         StatusCase{"EmptyMap", TestResponse::json(QJsonObject{}, 500), true, "Bilinmeyen bir hata oluştu.", 0},
         StatusCase{"EmptyBody", TestResponse::empty(503), true, "Bilinmeyen bir hata oluştu.", 0}),
-    [](const ::testing::TestParamInfo<StatusCase> &info) { return info.param.name; });
+    CaseName());
 
 TEST_F(ApiRequestTest, FailedAnswerKeepsItsBodyInData)
 {
@@ -433,17 +433,10 @@ TEST_F(ApiRequestTest, EachClockGivesItsOwnMessage)
     EXPECT_EQ(r.statusCode, 0);
 
     // Send: the peer accepts the connection and never reads, so a large body cannot go out.
-    QTcpServer sink;
-    ASSERT_TRUE(sink.listen(QHostAddress::LocalHost, 0));
-    QList<QTcpSocket *> held;
-    QObject::connect(&sink, &QTcpServer::newConnection, [&] {
-        while (QTcpSocket *s = sink.nextPendingConnection()) {
-            s->setReadBufferSize(1);
-            held << s;
-        }
-    });
+    NonReadingSink sink;
+    ASSERT_TRUE(sink.isListening());
     options = {};
-    options.microServerUrl = QStringLiteral("http://127.0.0.1:%1/api").arg(sink.serverPort());
+    options.microServerUrl = sink.url("/api");
     options.sendTimeoutMs = 300;
     r = runTask(api.post("s", "upload", QJsonObject{{"blob", QString(8 * 1024 * 1024, 'x')}}, options));
     EXPECT_EQ(r.errorText(), "İstek Gönderim Süresi Doldu");

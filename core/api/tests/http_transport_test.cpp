@@ -1,4 +1,5 @@
 #include "core/api/http_transport.h"
+#include "core/api/tests/rest_test_support.h"
 #include "tests/support/test_app.h"
 #include "tests/support/test_http_server.h"
 
@@ -62,16 +63,9 @@ TEST(HttpTransport, EachPhaseHasItsOwnClock)
     EXPECT_EQ(out.kind, TransportErrorKind::ReceiveTimeout);
 
     // Send: the peer accepts the connection but never reads, so a large body cannot go out.
-    QTcpServer sink;
-    ASSERT_TRUE(sink.listen(QHostAddress::LocalHost, 0));
-    QList<QTcpSocket *> held;
-    QObject::connect(&sink, &QTcpServer::newConnection, [&] {
-        while (QTcpSocket *s = sink.nextPendingConnection()) {
-            s->setReadBufferSize(1);
-            held << s;
-        }
-    });
-    QNetworkRequest post = requestTo(QStringLiteral("http://127.0.0.1:%1/up").arg(sink.serverPort()));
+    NonReadingSink sink;
+    ASSERT_TRUE(sink.isListening());
+    QNetworkRequest post = requestTo(sink.url("/up"));
     post.setHeader(QNetworkRequest::ContentTypeHeader, "application/octet-stream");
     t = {2000, 300, 2000};
     out = runTask(HttpTransport::send(post, "POST", QByteArray(64 * 1024 * 1024, 'x'), t));

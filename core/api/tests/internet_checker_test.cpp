@@ -109,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
         ProbeCase{"UnknownInterfaceProbesDecide", NetworkInterfaceState::unknown, 1, 0, InternetStatus::connected},
         ProbeCase{"NoTargets", NetworkInterfaceState::present, 0, 0, InternetStatus::noInternet},
         ProbeCase{"NoInterface", NetworkInterfaceState::absent, 2, 2, InternetStatus::noNetworkInterface}),
-    [](const ::testing::TestParamInfo<ProbeCase> &info) { return info.param.name; });
+    CaseName());
 
 TEST_F(InternetCheckerTest, AProbeGivesUpAfterItsTimeOut)
 {

@@ -108,6 +108,38 @@ private:
     std::vector<std::unique_ptr<QTcpSocket>> m_fillers;
 };
 
+// A loopback peer that accepts connections and never reads from them, so a large request body
+// cannot go out: the send clock runs out.
+class NonReadingSink
+{
+public:
+    NonReadingSink()
+    {
+        m_server.listen(QHostAddress::LocalHost, 0);
+        QObject::connect(&m_server, &QTcpServer::newConnection, [this] {
+            while (QTcpSocket *s = m_server.nextPendingConnection()) {
+                s->setReadBufferSize(1);
+                s->setParent(&m_server);
+            }
+        });
+    }
+    bool isListening() const { return m_server.isListening(); }
+    QString url(const QString &path) const { return QStringLiteral("http://127.0.0.1:%1%2").arg(m_server.serverPort()).arg(path); }
+
+private:
+    QTcpServer m_server;
+};
+
+// Names a parameterised test after its case's `name`.
+struct CaseName
+{
+    template<typename Info>
+    std::string operator()(const Info &info) const
+    {
+        return info.param.name;
+    }
+};
+
 // Collects the console lines written while it lives.
 class LogCapture
 {
