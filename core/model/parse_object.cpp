@@ -5,7 +5,7 @@
 ParseObject::ParseObject(QString className, QJsonObject fields)
     : m_className(std::move(className)), m_fields(std::move(fields))
 {
-    m_fields.remove(QStringLiteral("__className"));
+    // An answer's map keeps its "__className": removing it would copy every record's map.
 }
 
 std::optional<ParseObject> ParseObject::fromJson(const QJsonObject &json)
@@ -74,8 +74,14 @@ std::optional<ParseObject> ParseObject::getPointer(const QString &key) const
 QJsonObject ParseObject::toJson() const
 {
     QJsonObject out = m_fields;
-    out.insert(QStringLiteral("__className"), m_className);
+    if (out.value(QStringLiteral("__className")).toString() != m_className)
+        out.insert(QStringLiteral("__className"), m_className);
     return out;
+}
+
+bool ParseObject::operator==(const ParseObject &other) const
+{
+    return m_className == other.m_className && toJson() == other.toJson();
 }
 
 std::optional<QDateTime> ParseObject::parseIsoDate(const QString &text)

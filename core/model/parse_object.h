@@ -41,7 +41,7 @@ public:
 
     // The answer form: the fields with "__className".
     QJsonObject toJson() const;
-    // The fields alone, as the record holds them.
+    // The fields as the record holds them; a record built from an answer keeps its "__className".
     const QJsonObject &fields() const { return m_fields; }
 
     // Reads an ISO-8601 date text (with or without zone); empty when unreadable.
@@ -49,7 +49,7 @@ public:
     // The client library's date text: UTC with milliseconds and "Z".
     static QString formatIsoDate(const QDateTime &dateTime);
 
-    bool operator==(const ParseObject &other) const = default;
+    bool operator==(const ParseObject &other) const;
 
 private:
     QString m_className;

@@ -267,7 +267,7 @@ QByteArray AccountModel::userDataJsonText(const ParseObject &user)
         // A date the library cannot read stays as it came, among the other fields.
         if (kLeading.contains(it.key()) && out.contains(it.key()))
             continue;
-        if (it.key() == QLatin1String("className"))
+        if (it.key() == QLatin1String("className") || it.key() == QLatin1String("__className"))
             continue;
         out.add(it.key(), it.value());
     }
