@@ -1,5 +1,5 @@
 #include "core/api/provider_controller.h"
-#include "core/api/tests/rest_test_support.h"
+#include "tests/support/rest_test.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "core/api/provider_controller.h"
 #include "core/controller/language_service.h"
 #include "core/controller/setting_controller.h"
-#include "core/api/tests/rest_test_support.h"
+#include "tests/support/rest_test.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -35,8 +35,7 @@ protected:
     void SetUp() override
     {
         RestTest::SetUp();
-        RunConfiguration::current().apiBaseUrl = server.baseUrl() + "/api";
-        RunConfiguration::current().secondaryApiBaseUrl = server.baseUrl() + "/api";
+        useServer(server);
     }
 
     TestHttpServer server;

@@ -1,5 +1,5 @@
 #include "core/api/core_user_provider.h"
-#include "core/api/tests/rest_test_support.h"
+#include "tests/support/rest_test.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,7 @@ protected:
     void SetUp() override
     {
         RestTest::SetUp();
-        RunConfiguration::current().apiBaseUrl = server.baseUrl() + "/api";
-        RunConfiguration::current().secondaryApiBaseUrl = server.baseUrl() + "/api";
+        useServer(server);
         signIn("tok", "1234");
     }
     TestHttpServer server;

@@ -1,5 +1,5 @@
 #include "core/api/http_transport.h"
-#include "core/api/tests/rest_test_support.h"
+#include "tests/support/rest_test.h"
 #include "tests/support/test_app.h"
 #include "tests/support/test_http_server.h"
 

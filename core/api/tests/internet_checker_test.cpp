@@ -1,4 +1,4 @@
-#include "core/api/tests/rest_test_support.h"
+#include "tests/support/rest_test.h"
 
 #include <QElapsedTimer>
 

@@ -5,7 +5,7 @@
 #include "core/controller/account_service.h"
 #include "core/module/run_configuration.h"
 #include "tests/support/test_app.h"
-#include "core/api/tests/rest_test_support.h"
+#include "tests/support/rest_test.h"
 #include "tests/support/test_http_server.h"
 
 #include <gtest/gtest.h>
@@ -18,8 +18,7 @@ protected:
     void SetUp() override
     {
         RestTest::SetUp();
-        RunConfiguration::current().apiBaseUrl = server.baseUrl() + "/api";
-        RunConfiguration::current().secondaryApiBaseUrl = server.baseUrl() + "/api";
+        useServer(server);
     }
     RestResult call(const QString &name, const QJsonObject &params = {})
     {

@@ -6,6 +6,7 @@
 #include "core/module/run_configuration.h"
 #include "module/branch/branch_module.h"
 #include "module/velmarind/velmarind_module.h"
+#include "tests/support/log_capture.h"
 #include "tests/support/test_app.h"
 
 #include <QLabel>
@@ -76,23 +77,6 @@ QStringList namesOfModules()
     return names;
 }
 
-// Collects the lines the code under test writes to the log.
-class LogCapture
-{
-public:
-    LogCapture()
-    {
-        s_lines.clear();
-        m_previous = qInstallMessageHandler(&LogCapture::handler);
-    }
-    ~LogCapture() { qInstallMessageHandler(m_previous); }
-    QStringList lines() const { return s_lines; }
-
-private:
-    static void handler(QtMsgType, const QMessageLogContext &, const QString &message) { s_lines << message; }
-    static inline QStringList s_lines;
-    QtMessageHandler m_previous = nullptr;
-};
 
 class ModuleManagerTest : public ::testing::Test
 {

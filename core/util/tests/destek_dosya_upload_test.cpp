@@ -1,4 +1,4 @@
-#include "core/api/tests/rest_test_support.h"
+#include "tests/support/rest_test.h"
 #include "core/util/destek_dosya_service.h"
 #include "core/util/tests/image_fixtures.h"
 
@@ -80,8 +80,7 @@ protected:
     void SetUp() override
     {
         RestTest::SetUp();
-        RunConfiguration::current().apiBaseUrl = server.baseUrl() + "/api";
-        RunConfiguration::current().secondaryApiBaseUrl = server.baseUrl() + "/api";
+        useServer(server);
         signIn("tok", "1234");
         // Every upload is stored under a numbered key, except files named "fail…".
         server.setFallback([this](const RecordedRequest &r) {

@@ -1,6 +1,7 @@
 #include "core/model/account/account_model.h"
 #include "core/model/account/tests/account_test_support.h"
 #include "tests/support/test_app.h"
+#include "tests/support/rest_test.h"
 #include "tests/support/test_http_server.h"
 
 #include <QJsonDocument>
@@ -49,8 +50,7 @@ protected:
     void SetUp() override
     {
         deleteKeychainList();
-        RunConfiguration::current().apiBaseUrl = server.baseUrl() + "/api";
-        RunConfiguration::current().secondaryApiBaseUrl = server.baseUrl() + "/api";
+        useServer(server);
         current = signIn(account("T1", "u1", "stored-token"));
     }
     void TearDown() override { deleteKeychainList(); }

@@ -4,6 +4,7 @@
 #include "core/api/internet_checker.h"
 #include "core/controller/account_service.h"
 #include "core/module/run_configuration.h"
+#include "tests/support/log_capture.h"
 #include "tests/support/test_app.h"
 #include "tests/support/test_http_server.h"
 
@@ -16,6 +17,13 @@
 #include <chrono>
 #include <gtest/gtest.h>
 #include <memory>
+
+// Both REST bases point at the server, so fail-over cannot lead a call elsewhere.
+inline void useServer(const TestHttpServer &server)
+{
+    RunConfiguration::current().apiBaseUrl = server.baseUrl() + QStringLiteral("/api");
+    RunConfiguration::current().secondaryApiBaseUrl = server.baseUrl() + QStringLiteral("/api");
+}
 
 // Every REST test starts on the primary with an empty internet-check cache, a monitor that
 // cannot tell the interface state (so the probes decide) and no probe targets.
@@ -140,21 +148,3 @@ struct CaseName
     }
 };
 
-// Collects the console lines written while it lives.
-class LogCapture
-{
-public:
-    LogCapture()
-    {
-        s_lines.clear();
-        m_previous = qInstallMessageHandler(&LogCapture::handler);
-    }
-    ~LogCapture() { qInstallMessageHandler(m_previous); }
-    QStringList lines() const { return s_lines; }
-    QStringList linesStartingWith(const QString &prefix) const { return s_lines.filter(QRegularExpression(QLatin1Char('^') + QRegularExpression::escape(prefix))); }
-
-private:
-    static void handler(QtMsgType, const QMessageLogContext &, const QString &message) { s_lines << message; }
-    static inline QStringList s_lines;
-    QtMessageHandler m_previous = nullptr;
-};
