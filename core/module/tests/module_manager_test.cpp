@@ -390,25 +390,65 @@ TEST_F(ModuleManagerTest, RightBarIsNotSetWhenEveryItemIsHidden)
     EXPECT_TRUE(ModuleManager::getRightBar().isEmpty());
 }
 
-TEST_F(ModuleManagerTest, AppBarItemsFollowTheOrderToEndAndHiddenLists)
+struct AppBarCase
+{
+    const char *label;
+    QStringList order;
+    QStringList toEnd;
+    QStringList hidden;
+    QStringList selection;
+    QStringList expected;
+};
+
+void PrintTo(const AppBarCase &c, std::ostream *os)
+{
+    *os << c.label;
+}
+
+class AppBarOrderTest : public ModuleManagerTest, public ::testing::WithParamInterface<AppBarCase>
+{
+};
+
+TEST_P(AppBarOrderTest, ItemsFollowTheOrderToEndHiddenAndSelectionLists)
 {
     addModule(QStringLiteral("a"))->appBar = {appBarItem(QStringLiteral("son")), appBarItem(QStringLiteral("gizli")),
-                                              appBarItem(QString()), appBarItem(QStringLiteral("diger"))};
-    addModule(QStringLiteral("b"))->appBar = {appBarItem(QStringLiteral("yardim")), appBarItem(QStringLiteral("saklanan"), true),
+                                              appBarItem(QString()), appBarItem(QStringLiteral("diger")),
+                                              appBarItem(QStringLiteral("yardim"))};
+    addModule(QStringLiteral("b"))->appBar = {appBarItem(QStringLiteral("yardim")),
+                                              appBarItem(QStringLiteral("saklanan"), true),
                                               appBarItem(QStringLiteral("teknikdestek"))};
+    const AppBarCase &c = GetParam();
+    for (const QString &key : c.order)
+        ModuleNavManager::sortAppBarItem(key);
+    ModuleNavManager::appBarToEnd = c.toEnd;
+    ModuleNavManager::appBarToHide = c.hidden;
+    ModuleNavManager::appBarItemList = c.selection;
 
-    // Without any list the items come in module order.
-    EXPECT_EQ(keysOf(ModuleManager::getAppBatItems()), (QStringList{"son", "gizli", "", "diger", "yardim", "teknikdestek"}));
-
-    ModuleNavManager::sortAppBarItem(QStringLiteral("teknikdestek"));
-    ModuleNavManager::sortAppBarItem(QStringLiteral("yardim"));
-    ModuleNavManager::appBarToEnd = {QStringLiteral("son")};
-    ModuleNavManager::appBarToHide = {QStringLiteral("gizli"), QString()};
-    EXPECT_EQ(keysOf(ModuleManager::getAppBatItems()), (QStringList{"teknikdestek", "yardim", "", "diger", "son"}));
-
-    ModuleNavManager::appBarItemList = {QStringLiteral("son"), QStringLiteral("teknikdestek")};
-    EXPECT_EQ(keysOf(ModuleManager::getAppBatItems()), (QStringList{"son", "teknikdestek"}));
+    EXPECT_EQ(keysOf(ModuleManager::getAppBatItems()), c.expected);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, AppBarOrderTest,
+    ::testing::Values(
+        AppBarCase{"no list: module order, hidden items left out", {}, {}, {}, {},
+                   {"son", "gizli", "", "diger", "yardim", "yardim", "teknikdestek"}},
+        AppBarCase{"order list first, every item of a key together", {"teknikdestek", "yardim"}, {}, {}, {},
+                   {"teknikdestek", "yardim", "yardim", "son", "gizli", "", "diger"}},
+        AppBarCase{"to-end last, hidden dropped, empty key kept",
+                   {"teknikdestek", "yardim"}, {"son"}, {"gizli", ""}, {},
+                   {"teknikdestek", "yardim", "yardim", "", "diger", "son"}},
+        AppBarCase{"an ordered key that is hidden is dropped", {"gizli", "diger"}, {}, {"gizli"}, {},
+                   {"diger", "son", "", "yardim", "yardim", "teknikdestek"}},
+        AppBarCase{"a to-end key that is hidden is dropped", {}, {"son", "gizli"}, {"gizli"}, {},
+                   {"", "diger", "yardim", "yardim", "teknikdestek", "son"}},
+        AppBarCase{"an ordered key stays in front even when also to-end", {"son"}, {"son"}, {}, {},
+                   {"son", "gizli", "", "diger", "yardim", "yardim", "teknikdestek"}},
+        AppBarCase{"hidden list alone", {}, {}, {"yardim"}, {}, {"son", "gizli", "", "diger", "teknikdestek"}},
+        AppBarCase{"an empty to-end key moves nothing", {}, {""}, {}, {},
+                   {"son", "gizli", "", "diger", "yardim", "yardim", "teknikdestek"}},
+        AppBarCase{"selection picks from the ordered items", {"teknikdestek", "yardim"}, {"son"}, {"gizli", ""},
+                   {"son", "yok", "teknikdestek", "gizli"}, {"son", "teknikdestek"}},
+        AppBarCase{"selection alone", {}, {}, {}, {"yardim"}, {"yardim", "yardim"}}));
 
 TEST_F(ModuleManagerTest, CustomerModeLogsAndNotifiesOnlyOnChange)
 {
