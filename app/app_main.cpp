@@ -134,6 +134,7 @@ void fixNavigationOrder()
     ModuleNavManager::profileToEnd << QStringLiteral("password") << QStringLiteral("yetki")
                                    << QStringLiteral("abone_sil");
 
+    // "chat" and "sorvanta_magaza" have no declaring module in this program; the merge skips them.
     for (const char *key :
          {"musteriler", "abonelik", "finansal", "muhasebe", "gecis_kontrol", "yonetimrapor_liste", "randevu",
           "rutin_dersler", "dersler", "takvim", "studyo_yonetim", "hizmet_takvim", "otomat_market_label",
@@ -141,7 +142,7 @@ void fixNavigationOrder()
           "spor_okulu", "tesis", "zenit_label", "aimudur", "crm", "pdks", "panolar", "kisisel_takvim", "chat",
           "kayip_esya", "evraktakip", "plaka", "intelligence", "diger_label", "antreman", "diyetisyen", "cabinet",
           "sozlesmeler", "sms", "mobile", "sanal_pos", "onlinesatis_ayarlar", "sistem_label", "sistem",
-          "speedtest"})
+          "speedtest", "sorvanta_magaza"})
         ModuleNavManager::sortMainNavItem(QString::fromLatin1(key));
     ModuleNavManager::mainNavToEnd();
 }

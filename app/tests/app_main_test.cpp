@@ -69,6 +69,18 @@ TEST_F(AppMainTest, PanelRegistersFiftyOneModulesInOrder)
     EXPECT_TRUE(RunConfiguration::current().frameworkUpdater);
 }
 
+TEST_F(AppMainTest, OnlyTheIntelligenceModuleStaysOutOfThePermissionEditor)
+{
+    runTask(appMain({}));
+
+    QStringList hidden;
+    for (const auto &m : ModuleManager::extraModule) {
+        if (m->authEditorHidden())
+            hidden << m->moduleName();
+    }
+    EXPECT_EQ(hidden, QStringList{QStringLiteral("intelligence")});
+}
+
 TEST_F(AppMainTest, ModuleOrderNumbersComeFromTheTable)
 {
     runTask(appMain({}));
@@ -91,16 +103,30 @@ TEST_F(AppMainTest, OrderingListsAndLanguagesAreFixed)
     runTask(appMain({}));
 
     EXPECT_EQ(ModuleNavManager::appBarShort, (QStringList{"teknikdestek", "yardim"}));
-    EXPECT_EQ(ModuleNavManager::profileShort.size(), 14);
-    EXPECT_EQ(ModuleNavManager::profileShort.first(), QStringLiteral("abonelik_paketi"));
-    EXPECT_EQ(ModuleNavManager::profileShort.last(), QStringLiteral("aidat"));
+    EXPECT_EQ(ModuleNavManager::profileShort,
+              (QStringList{"abonelik_paketi", "finans", "vucut_olcumleri", "postur", "antreman_programi",
+                           "beslenme_planlari", "user_qr", "rfid", "turnike_gecisleri", "functional_fitness",
+                           "spor_okulu", "tesis", "user_hizmetler", "aidat"}));
     EXPECT_EQ(ModuleNavManager::profileToEnd, (QStringList{"password", "yetki", "abone_sil"}));
-    ASSERT_EQ(ModuleNavManager::navReShort.size(), 46);
-    EXPECT_EQ(ModuleNavManager::navReShort.first().key, QStringLiteral("musteriler"));
-    EXPECT_EQ(ModuleNavManager::navReShort[44].key, QStringLiteral("speedtest"));
-    EXPECT_FALSE(ModuleNavManager::navReShort[44].toEnd);
-    EXPECT_EQ(ModuleNavManager::navReShort.last().key, QStringLiteral("yenilikler"));
-    EXPECT_TRUE(ModuleNavManager::navReShort.last().toEnd);
+    EXPECT_TRUE(ModuleNavManager::profileToHide.isEmpty());
+    EXPECT_TRUE(ModuleNavManager::appBarToEnd.isEmpty());
+    EXPECT_TRUE(ModuleNavManager::appBarToHide.isEmpty());
+    EXPECT_TRUE(ModuleNavManager::appBarItemList.isEmpty());
+
+    QStringList mainKeys;
+    for (const NavShortItem &item : std::as_const(ModuleNavManager::navReShort)) {
+        mainKeys << item.key;
+        EXPECT_EQ(item.toEnd, item.key == QStringLiteral("yenilikler")) << item.key.toStdString();
+    }
+    EXPECT_EQ(mainKeys,
+              (QStringList{"musteriler", "abonelik", "finansal", "muhasebe", "gecis_kontrol", "yonetimrapor_liste",
+                           "randevu", "rutin_dersler", "dersler", "takvim", "studyo_yonetim", "hizmet_takvim",
+                           "otomat_market_label", "market_home", "otomat", "kafe", "stock", "diger_branslar_label",
+                           "functionalfitness", "padel", "spor_okulu", "tesis", "zenit_label", "aimudur", "crm", "pdks",
+                           "panolar", "kisisel_takvim", "chat", "kayip_esya", "evraktakip", "plaka", "intelligence",
+                           "diger_label", "antreman", "diyetisyen", "cabinet", "sozlesmeler", "sms", "mobile",
+                           "sanal_pos", "onlinesatis_ayarlar", "sistem_label", "sistem", "speedtest", "sorvanta_magaza",
+                           "yenilikler"}));
     EXPECT_EQ(SettingController::langList, (QStringList{"tr", "az", "en", "ru", "ar"}));
     EXPECT_EQ(ThemeManager::instance().availableThemes(),
               (QStringList{"modern", "standart", "zenit", "bluered", "blueGrey", "green", "yellow", "red"}));

@@ -26,16 +26,37 @@ inline bool answersHidden(const HiddenTest &isHidden)
     return isHidden && isHidden();
 }
 
+// The named constructor arguments of AppModuleNavButonModel.
+struct AppModuleNavButonModelOptions
+{
+    PageBuilder getNavPage;
+    std::optional<bool> isSubParent;
+};
+
 // One main-navigation entry. Its page key is "extra-" followed by `key`.
 struct AppModuleNavButonModel
 {
-    QString title;                    // translation key; a button shows "m_" + title
-    QString icon;
+    using Options = AppModuleNavButonModelOptions;
+
+    AppModuleNavButonModel(QString title_, QString icon_, QString key_, HiddenTest isHidden_, bool isLabel_,
+                           Options options = {})
+        : key(std::move(key_))
+        , title(std::move(title_))
+        , icon(std::move(icon_))
+        , getNavPage(std::move(options.getNavPage))
+        , isLabel(isLabel_)
+        , isSubParent(options.isSubParent)
+        , isHidden(std::move(isHidden_))
+    {
+    }
+
     QString key;
-    HiddenTest isHidden;
+    QString title;                    // translation key; a button shows "m_" + title
+    QString icon;                     // the first non-heading entry also gives the module's page icon
+    PageBuilder getNavPage;           // the page shown when the entry is selected
     bool isLabel = false;             // a section heading without a page
-    PageBuilder getNavPage;
     std::optional<bool> isSubParent;  // tapping only marks the entry as selected
+    HiddenTest isHidden;
 };
 
 // One button of the member profile.

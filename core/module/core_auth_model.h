@@ -49,7 +49,8 @@ struct CoreAuthModel
     std::function<QWidget *(QWidget *context, const ParseObject &staffUser, bool granted)> getUserAuthPage;
     std::function<bool()> isHidden;
 
+private:
     // The translation-key stem made from a camel-case code: "sistemPaketleriDuzenleme" gives
-    // "sistem_paketleri_duzenleme", Turkish letters folded to ASCII.
-    static QString generateNameFromCode(const QString &code);
+    // "sistem_paketleri_duzenleme", Turkish letters folded to ASCII, other characters kept.
+    static QString _generateNameFromCode(const QString &code);
 };

@@ -18,6 +18,9 @@
 #include <QStackedWidget>
 
 std::vector<std::unique_ptr<AppModule>> ModuleManager::extraModule;
+QHash<QString, BannerCache> ModuleManager::bannerItems;
+QString ModuleManager::appTitle;
+LogoAssets ModuleManager::logoAssets;
 
 namespace {
 using IndexedFunction = decltype(DynamicFunctionModel::function);
@@ -97,6 +100,13 @@ QCoro::Task<> ModuleManager::run(ModuleRunArguments arguments)
     config.apiBaseUrl = arguments.apiBaseUrl.value_or(deployed.apiBaseUrl);
     config.aiBaseUrl = arguments.aiBaseUrl.value_or(deployed.aiBaseUrl);
     config.accountListKey = QStringLiteral("sorvanta_zenit_accountList");
+    appTitle = QStringLiteral("Sorvanta");
+    // Every logo set shows its white logo in both looks.
+    const auto sameOnBothLooks = [](const QString &path) { return LogoAssetPair{path, path}; };
+    logoAssets = LogoAssets{sameOnBothLooks(QStringLiteral("assets/png/logo-beyaz.png")),
+                            sameOnBothLooks(QStringLiteral("assets/png/studio-logo-beyaz.png")),
+                            sameOnBothLooks(QStringLiteral("assets/png/zenit-logo-beyaz.png"))};
+
     config.secondaryApiBaseUrl = config.failoverEnabled ? deployed.secondaryApiBaseUrl : config.apiBaseUrl;
     config.probeTargets = deployed.probeTargets;
     config.keychainService = deployed.keychainService;
@@ -290,6 +300,9 @@ void ModuleManager::setNavigatorKey(QStackedWidget *navigator)
 void ModuleManager::reset()
 {
     extraModule.clear();
+    bannerItems.clear();
+    appTitle.clear();
+    logoAssets = LogoAssets();
     g_namedPages.clear();
     g_functions.clear();
     g_customerMode.reset();

@@ -2,6 +2,7 @@
 
 #include "core/module/app_module.h"
 #include "core/module/app_template.h"
+#include "core/module/banner_cache.h"
 #include "core/module/optional_flag_notifier.h"
 
 #include <QCoroTask>
@@ -32,7 +33,21 @@ struct ModuleRunArguments
     QHash<QString, int> moduleOrders;   // module name -> order number
     std::function<QCoro::Task<>()> initFunction;
     QList<QLocale> supportedLocales;
-    QVariant unused;                    // the entry leaves it empty
+};
+
+// The light and the dark look of one logo.
+struct LogoAssetPair
+{
+    QString light;
+    QString dark;
+};
+
+// The logo sets the panel draws.
+struct LogoAssets
+{
+    LogoAssetPair standard;
+    LogoAssetPair studio;
+    LogoAssetPair zenit;
 };
 
 // The registry of the application: the registered modules in registration order, the indexes
@@ -43,6 +58,14 @@ class ModuleManager
 public:
     // The registered modules; every walk over the modules follows this order.
     static std::vector<std::unique_ptr<AppModule>> extraModule;
+
+    // The navigation banners' cache, under the tenant number, "-" and the banner code. Kept for
+    // the whole run, across sign-outs.
+    static QHash<QString, BannerCache> bannerItems;
+
+    // The window title of the root view and the logo assets; set by run.
+    static QString appTitle;
+    static LogoAssets logoAssets;
 
     // Completes the registration (run configuration, the two framework modules ahead, order
     // numbers, page factories, language list, indexes) and then awaits the initialisation.
@@ -87,7 +110,8 @@ public:
     static QStackedWidget *navigatorKey();
     static void setNavigatorKey(QStackedWidget *navigator);
 
-    // Forgets the modules, indexes, navigation lists, page factories and customer mode (tests).
+    // Forgets the modules, indexes, navigation lists, page factories, banner cache, title, logos
+    // and customer mode (tests).
     static void reset();
 
 private:

@@ -4,3 +4,8 @@ QString IntelligenceModule::moduleName() const
 {
     return QStringLiteral("intelligence");
 }
+
+bool IntelligenceModule::authEditorHidden() const
+{
+    return true;
+}

@@ -7,4 +7,6 @@ class IntelligenceModule : public AppModule
 {
 public:
     QString moduleName() const override;
+    // Its rights are not edited in the permission editor.
+    bool authEditorHidden() const override;
 };

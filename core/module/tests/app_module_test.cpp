@@ -55,6 +55,14 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         AuthCase{"signed out", false, {}, "st_paket_goruntuleme", true},
         AuthCase{"administrator without rights", true, {{QStringLiteral("isAdmin"), true}}, "anything", false},
+        AuthCase{"administrator whose map refuses the key", true,
+                 {{QStringLiteral("isAdmin"), true}, {QStringLiteral("authorities"), kRights}}, "iptal", false},
+        AuthCase{"manager whose map refuses the key", true,
+                 {{QStringLiteral("isManager"), true}, {QStringLiteral("authorities"), kRights}}, "iptal", false},
+        AuthCase{"whole-module right over a refused key", true,
+                 {{QStringLiteral("authorities"),
+                   QJsonObject{{QStringLiteral("abonelik-full"), true}, {QStringLiteral("abonelik-iptal"), false}}}},
+                 "iptal", false},
         AuthCase{"manager with an empty rights map", true,
                  {{QStringLiteral("isManager"), true}, {QStringLiteral("authorities"), QJsonObject()}}, "anything",
                  false},
@@ -73,10 +81,27 @@ TEST(AppModuleTest, ModuleThatOverridesNothingContributesNothing)
 {
     AppModule module;
     EXPECT_EQ(module.moduleName(), QString());
+    EXPECT_TRUE(module.tumIslemButtonGrubu().isEmpty());
+    EXPECT_TRUE(module.tumIslemButtonlari().isEmpty());
     EXPECT_TRUE(module.mainNavButonlari().isEmpty());
+    EXPECT_TRUE(module.rightBarItems().isEmpty());
+    EXPECT_TRUE(module.appBarItems().isEmpty());
+    EXPECT_TRUE(module.aboneProfilButtonlari().isEmpty());
+    EXPECT_FALSE(module.authEditorHidden());
+    EXPECT_TRUE(module.authorizations().isEmpty());
+    EXPECT_TRUE(module.staffAuthorizations().isEmpty());
     EXPECT_TRUE(module.namedRouterList().isEmpty());
-    EXPECT_TRUE(module.getProviders().isEmpty());
+    EXPECT_TRUE(module.hookWidgets().isEmpty());
+    EXPECT_TRUE(module.hookItems().isEmpty());
+    EXPECT_TRUE(module.dynamicFunctions().isEmpty());
+    EXPECT_TRUE(module.webViewRouters().isEmpty());
     EXPECT_FALSE(module.moduleOrder().has_value());
+    EXPECT_TRUE(module.sistemAyarSayfasi().isEmpty());
+    EXPECT_TRUE(module.otomatikGorevSayfasi().isEmpty());
+    EXPECT_TRUE(module.getProviders().isEmpty());
     EXPECT_EQ(module.getAuthDescription(), nullptr);
+    // The start-up hooks complete at once.
+    EXPECT_TRUE(module.startUpFunctionSync(nullptr, RestResult()).isReady());
+    EXPECT_TRUE(module.startUpFunctionAsync(nullptr).isReady());
 }
 }

@@ -35,7 +35,20 @@ INSTANTIATE_TEST_SUITE_P(Samples, GeneratedNameTest,
                                            NameCase{"home2Page", "rl_home2page"},
                                            NameCase{"st_paket_goruntuleme", "rl_st_paket_goruntuleme"},
                                            NameCase{"ödemeÜcretiIade", "rl_odeme_ucreti_iade"},
-                                           NameCase{"kasaIşlem", "rl_kasa_islem"}));
+                                           NameCase{"kasaIşlem", "rl_kasa_islem"},
+                                           NameCase{"açıkHesap", "rl_acik_hesap"},
+                                           NameCase{"çekÖde", "rl_cek_ode"},
+                                           NameCase{"İŞLEM", "rl_islem"},
+                                           NameCase{"kasaİade", "rl_kasa_iade"},
+                                           // A capital after "_", "-" or a digit gets no "_".
+                                           NameCase{"st_Paket", "rl_st_paket"},
+                                           NameCase{"kasa-Hesap", "rl_kasa-hesap"},
+                                           NameCase{"kasa2Hesap", "rl_kasa2hesap"},
+                                           // Letters outside the two alphabets keep the default
+                                           // lower-casing, the word-final sigma included.
+                                           NameCase{"ΟΔΟΣ", "rl_οδος"},
+                                           NameCase{"ΣΟΦΙΑ", "rl_σοφια"},
+                                           NameCase{"ÉtéÅ", "rl_étéå"}));
 
 TEST(CoreAuthModelTest, DescriptionIsDerivedFromTheCodeWhenAsked)
 {

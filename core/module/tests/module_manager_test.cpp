@@ -9,9 +9,12 @@
 #include "tests/support/log_capture.h"
 #include "tests/support/test_app.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QLabel>
 #include <QTemporaryFile>
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 // A module whose declarations the test sets.
@@ -28,10 +31,12 @@ public:
     QList<HookWidgetModel> hookWidgets() const override { return hooks; }
     QList<RightBarItem> rightBarItems() const override { return rightBar; }
     QList<AppModuleAppBarButonModel> appBarItems() const override { return appBar; }
+    QList<HookItemModel> hookItems() const override { return items; }
 
     QList<CoreNamedRouter> routes;
     QList<DynamicFunctionModel> functions;
     QList<HookWidgetModel> hooks;
+    QList<HookItemModel> items;
     QList<RightBarItem> rightBar;
     QList<AppModuleAppBarButonModel> appBar;
 
@@ -62,6 +67,21 @@ AppModuleAppBarButonModel appBarItem(const QString &key, bool hidden = false)
 }
 
 QStringList keysOf(const QList<AppModuleAppBarButonModel> &items)
+{
+    QStringList keys;
+    for (const auto &item : items)
+        keys << item.key;
+    return keys;
+}
+
+DynamicFunctionModel function(const QString &name, const QString &answer)
+{
+    return DynamicFunctionModel{name, [answer](QWidget *, QVariantMap) -> QCoro::Task<QVariant> {
+                                    co_return QVariant(answer);
+                                }};
+}
+
+QStringList keysOf(const QList<RightBarItem> &items)
 {
     QStringList keys;
     for (const auto &item : items)
@@ -128,6 +148,14 @@ TEST_F(ModuleManagerTest, RunStoresTheRunConfigurationAndLanguageList)
     EXPECT_EQ(c.panelId, QStringLiteral("sorvantazenit"));
     EXPECT_DOUBLE_EQ(c.appVersion, 107.6);
     EXPECT_EQ(c.accountListKey, QStringLiteral("sorvanta_zenit_accountList"));
+    EXPECT_EQ(ModuleManager::appTitle, QStringLiteral("Sorvanta"));
+    const LogoAssets &logos = ModuleManager::logoAssets;
+    for (const auto &[set, path] : {std::pair{&logos.standard, "assets/png/logo-beyaz.png"},
+                                    std::pair{&logos.studio, "assets/png/studio-logo-beyaz.png"},
+                                    std::pair{&logos.zenit, "assets/png/zenit-logo-beyaz.png"}}) {
+        EXPECT_EQ(set->light, QString::fromLatin1(path));
+        EXPECT_EQ(set->dark, QString::fromLatin1(path));
+    }
     // Withdrawn codes are replaced: "iw" is Hebrew.
     EXPECT_EQ(SettingController::langList, (QStringList{"tr", "he", "ar"}));
 }
@@ -174,6 +202,92 @@ TEST_F(ModuleManagerTest, RouteDeclaredTwiceResolvesToTheLaterModuleAtTheFirstPo
 
     EXPECT_EQ(ModuleManager::namedPageNames(), (QStringList{"kasiyerler", "raporlar", "urunler"}));
     EXPECT_EQ(ModuleManager::getNamedPage(QStringLiteral("kasiyerler"))->title, QStringLiteral("second"));
+}
+
+TEST_F(ModuleManagerTest, FunctionDeclaredTwiceRunsTheLaterModulesFunction)
+{
+    addModule(QStringLiteral("a"))->functions = {function(QStringLiteral("order"), QStringLiteral("a"))};
+    addModule(QStringLiteral("b"))->functions = {function(QStringLiteral("leadshow"), QStringLiteral("b")),
+                                                 function(QStringLiteral("order"), QStringLiteral("b"))};
+    runTask(ModuleManager::run(plainRun()));
+
+    EXPECT_EQ(runTask(ModuleManager::execFunction(nullptr, QStringLiteral("order"), {})).toString(), QStringLiteral("b"));
+    EXPECT_EQ(runTask(ModuleManager::execFunction(nullptr, QStringLiteral("leadshow"), {})).toString(),
+              QStringLiteral("b"));
+}
+
+TEST_F(ModuleManagerTest, IndexesAndRunSettingsAreReadyBeforeTheInitialisationRuns)
+{
+    FakeModule *m = addModule(QStringLiteral("a"));
+    m->routes = {route(QStringLiteral("kasiyerler"), QStringLiteral("k"))};
+    m->functions = {function(QStringLiteral("order"), QStringLiteral("o"))};
+
+    bool routeSeen = false;
+    bool functionSeen = false;
+    QStringList languages;
+    QString title;
+    auto args = plainRun();
+    args.initFunction = [&]() -> QCoro::Task<> {
+        routeSeen = ModuleManager::getNamedPage(QStringLiteral("kasiyerler")).has_value();
+        functionSeen = ModuleManager::issetFunction(QStringLiteral("order"));
+        languages = SettingController::langList;
+        title = ModuleManager::appTitle;
+        co_return;
+    };
+    runTask(ModuleManager::run(std::move(args)));
+
+    EXPECT_TRUE(routeSeen);
+    EXPECT_TRUE(functionSeen);
+    EXPECT_EQ(languages, (QStringList{"tr", "he", "ar"}));
+    EXPECT_EQ(title, QStringLiteral("Sorvanta"));
+}
+
+TEST_F(ModuleManagerTest, ModuleAddedAfterRunIsWalkedButNotIndexed)
+{
+    runTask(ModuleManager::run(plainRun()));
+    FakeModule *late = addModule(QStringLiteral("sonra"));
+    late->routes = {route(QStringLiteral("gec"), QStringLiteral("g"))};
+    late->functions = {function(QStringLiteral("gec-fonksiyon"), QStringLiteral("x"))};
+    late->rightBar = {RightBarItem{QStringLiteral("not"), {}, {}, {}}};
+
+    EXPECT_FALSE(ModuleManager::getNamedPageWithOutAuth(QStringLiteral("gec")).has_value());
+    EXPECT_FALSE(ModuleManager::issetFunction(QStringLiteral("gec-fonksiyon")));
+    EXPECT_EQ(ModuleManager::getModuleFromName(QStringLiteral("sonra")), late);
+    EXPECT_EQ(keysOf(ModuleManager::getRightBar()), QStringList{QStringLiteral("not")});
+}
+
+TEST_F(ModuleManagerTest, ModuleThatDeclaresNothingAddsNothingAnywhere)
+{
+    ModuleManager::extraModule.push_back(std::make_unique<AppModule>());
+    runTask(ModuleManager::run(plainRun()));
+
+    EXPECT_EQ(ModuleManager::extraModule.size(), 3u);
+    EXPECT_EQ(ModuleManager::getModuleFromName(QString()), ModuleManager::extraModule[2].get());
+    EXPECT_TRUE(ModuleManager::namedPageNames().isEmpty());
+    EXPECT_TRUE(ModuleManager::getHookWidgets(nullptr, QStringLiteral("musteriprofile"), {}, {}).isEmpty());
+    EXPECT_TRUE(ModuleManager::getHookItems(nullptr, QStringLiteral("finans-satis-buton-accordion")).isEmpty());
+    EXPECT_TRUE(ModuleManager::getRightBar().isEmpty());
+    EXPECT_FALSE(ModuleManager::issetRightBar());
+    EXPECT_TRUE(ModuleManager::getAppBatItems().isEmpty());
+    EXPECT_TRUE(ModuleNavManager::mainNavButtonMap.isEmpty());
+    EXPECT_TRUE(ModuleNavManager::profileButtonMap.isEmpty());
+}
+
+TEST_F(ModuleManagerTest, HiddenTestsAreAskedAtEveryRead)
+{
+    bool hidden = true;
+    CoreNamedRouter r = route(QStringLiteral("rapor"), QStringLiteral("r"));
+    r.isHidden = [&hidden] { return hidden; };
+    FakeModule *m = addModule(QStringLiteral("a"));
+    m->routes = {r};
+    m->rightBar = {RightBarItem{QStringLiteral("not"), {}, {}, [&hidden] { return hidden; }}};
+    runTask(ModuleManager::run(plainRun()));
+
+    EXPECT_FALSE(ModuleManager::getNamedPage(QStringLiteral("rapor")).has_value());
+    EXPECT_FALSE(ModuleManager::issetRightBar());
+    hidden = false;
+    EXPECT_TRUE(ModuleManager::getNamedPage(QStringLiteral("rapor")).has_value());
+    EXPECT_TRUE(ModuleManager::issetRightBar());
 }
 
 TEST_F(ModuleManagerTest, HiddenRouteIsOnlyFoundWithoutTheTest)
@@ -227,6 +341,27 @@ TEST_F(ModuleManagerTest, HookWidgetsAreBuiltInModuleOrderSkippingHiddenOnes)
     EXPECT_EQ(texts, (QStringList{"a:u7", "b:u7"}));
 }
 
+TEST_F(ModuleManagerTest, HookItemsAreBuiltInModuleOrderWithoutDataSkippingHiddenOnes)
+{
+    const auto item = [](const QString &name, const QString &text, bool hidden) {
+        return HookItemModel{name, [hidden] { return hidden; }, [text](QWidget *, const QVariant &data) {
+                                 // The registry hands no data to menu items.
+                                 return QVariant(data.isValid() ? QStringLiteral("data") : text);
+                             }};
+    };
+    const QString sales = QStringLiteral("finans-satis-buton-accordion");
+    addModule(QStringLiteral("a"))->items = {item(sales, QStringLiteral("a1"), false),
+                                             item(QStringLiteral("finans-rapor-buton-accordion"), QStringLiteral("r"), false),
+                                             item(sales, QStringLiteral("a2"), true)};
+    addModule(QStringLiteral("b"))->items = {item(sales, QStringLiteral("b1"), false)};
+
+    QStringList texts;
+    for (const QVariant &v : ModuleManager::getHookItems(nullptr, sales))
+        texts << v.toString();
+    EXPECT_EQ(texts, (QStringList{"a1", "b1"}));
+    EXPECT_TRUE(ModuleManager::getHookItems(nullptr, QStringLiteral("musteri-rapor-buton-accordion")).isEmpty());
+}
+
 TEST_F(ModuleManagerTest, RightBarFollowsTheSelectionListWhenGiven)
 {
     const auto item = [](const QString &key, bool hidden) { return RightBarItem{key, {}, {}, [hidden] { return hidden; }}; };
@@ -240,10 +375,12 @@ TEST_F(ModuleManagerTest, RightBarFollowsTheSelectionListWhenGiven)
     EXPECT_TRUE(ModuleManager::issetRightBar());
 
     ModulePageManager::rightBarItemList = {QStringLiteral("notlar"), QStringLiteral("x"), QStringLiteral("last_pass")};
-    keys.clear();
-    for (const auto &i : ModuleManager::getRightBar())
-        keys << i.key;
-    EXPECT_EQ(keys, (QStringList{"notlar", "last_pass"}));
+    EXPECT_EQ(keysOf(ModuleManager::getRightBar()), (QStringList{"notlar", "last_pass"}));
+
+    // The selection decides what is shown, not whether there is a right bar.
+    ModulePageManager::rightBarItemList = {QStringLiteral("yok")};
+    EXPECT_TRUE(ModuleManager::getRightBar().isEmpty());
+    EXPECT_TRUE(ModuleManager::issetRightBar());
 }
 
 TEST_F(ModuleManagerTest, RightBarIsNotSetWhenEveryItemIsHidden)
@@ -253,25 +390,65 @@ TEST_F(ModuleManagerTest, RightBarIsNotSetWhenEveryItemIsHidden)
     EXPECT_TRUE(ModuleManager::getRightBar().isEmpty());
 }
 
-TEST_F(ModuleManagerTest, AppBarItemsFollowTheOrderToEndAndHiddenLists)
+struct AppBarCase
+{
+    const char *label;
+    QStringList order;
+    QStringList toEnd;
+    QStringList hidden;
+    QStringList selection;
+    QStringList expected;
+};
+
+void PrintTo(const AppBarCase &c, std::ostream *os)
+{
+    *os << c.label;
+}
+
+class AppBarOrderTest : public ModuleManagerTest, public ::testing::WithParamInterface<AppBarCase>
+{
+};
+
+TEST_P(AppBarOrderTest, ItemsFollowTheOrderToEndHiddenAndSelectionLists)
 {
     addModule(QStringLiteral("a"))->appBar = {appBarItem(QStringLiteral("son")), appBarItem(QStringLiteral("gizli")),
-                                              appBarItem(QString()), appBarItem(QStringLiteral("diger"))};
-    addModule(QStringLiteral("b"))->appBar = {appBarItem(QStringLiteral("yardim")), appBarItem(QStringLiteral("saklanan"), true),
+                                              appBarItem(QString()), appBarItem(QStringLiteral("diger")),
+                                              appBarItem(QStringLiteral("yardim"))};
+    addModule(QStringLiteral("b"))->appBar = {appBarItem(QStringLiteral("yardim")),
+                                              appBarItem(QStringLiteral("saklanan"), true),
                                               appBarItem(QStringLiteral("teknikdestek"))};
+    const AppBarCase &c = GetParam();
+    for (const QString &key : c.order)
+        ModuleNavManager::sortAppBarItem(key);
+    ModuleNavManager::appBarToEnd = c.toEnd;
+    ModuleNavManager::appBarToHide = c.hidden;
+    ModuleNavManager::appBarItemList = c.selection;
 
-    // Without any list the items come in module order.
-    EXPECT_EQ(keysOf(ModuleManager::getAppBatItems()), (QStringList{"son", "gizli", "", "diger", "yardim", "teknikdestek"}));
-
-    ModuleNavManager::sortAppBarItem(QStringLiteral("teknikdestek"));
-    ModuleNavManager::sortAppBarItem(QStringLiteral("yardim"));
-    ModuleNavManager::appBarToEnd = {QStringLiteral("son")};
-    ModuleNavManager::appBarToHide = {QStringLiteral("gizli"), QString()};
-    EXPECT_EQ(keysOf(ModuleManager::getAppBatItems()), (QStringList{"teknikdestek", "yardim", "", "diger", "son"}));
-
-    ModuleNavManager::appBarItemList = {QStringLiteral("son"), QStringLiteral("teknikdestek")};
-    EXPECT_EQ(keysOf(ModuleManager::getAppBatItems()), (QStringList{"son", "teknikdestek"}));
+    EXPECT_EQ(keysOf(ModuleManager::getAppBatItems()), c.expected);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, AppBarOrderTest,
+    ::testing::Values(
+        AppBarCase{"no list: module order, hidden items left out", {}, {}, {}, {},
+                   {"son", "gizli", "", "diger", "yardim", "yardim", "teknikdestek"}},
+        AppBarCase{"order list first, every item of a key together", {"teknikdestek", "yardim"}, {}, {}, {},
+                   {"teknikdestek", "yardim", "yardim", "son", "gizli", "", "diger"}},
+        AppBarCase{"to-end last, hidden dropped, empty key kept",
+                   {"teknikdestek", "yardim"}, {"son"}, {"gizli", ""}, {},
+                   {"teknikdestek", "yardim", "yardim", "", "diger", "son"}},
+        AppBarCase{"an ordered key that is hidden is dropped", {"gizli", "diger"}, {}, {"gizli"}, {},
+                   {"diger", "son", "", "yardim", "yardim", "teknikdestek"}},
+        AppBarCase{"a to-end key that is hidden is dropped", {}, {"son", "gizli"}, {"gizli"}, {},
+                   {"", "diger", "yardim", "yardim", "teknikdestek", "son"}},
+        AppBarCase{"an ordered key stays in front even when also to-end", {"son"}, {"son"}, {}, {},
+                   {"son", "gizli", "", "diger", "yardim", "yardim", "teknikdestek"}},
+        AppBarCase{"hidden list alone", {}, {}, {"yardim"}, {}, {"son", "gizli", "", "diger", "teknikdestek"}},
+        AppBarCase{"an empty to-end key moves nothing", {}, {""}, {}, {},
+                   {"son", "gizli", "", "diger", "yardim", "yardim", "teknikdestek"}},
+        AppBarCase{"selection picks from the ordered items", {"teknikdestek", "yardim"}, {"son"}, {"gizli", ""},
+                   {"son", "yok", "teknikdestek", "gizli"}, {"son", "teknikdestek"}},
+        AppBarCase{"selection alone", {}, {}, {}, {"yardim"}, {"yardim", "yardim"}}));
 
 TEST_F(ModuleManagerTest, CustomerModeLogsAndNotifiesOnlyOnChange)
 {
@@ -291,4 +468,34 @@ TEST_F(ModuleManagerTest, CustomerModeLogsAndNotifiesOnlyOnChange)
     EXPECT_EQ(ModuleManager::isCustomerMode(), false);
     QObject::disconnect(ModuleManager::isCustomerModeNotifier(), nullptr, nullptr, nullptr);
 }
+
+struct ExpiryCase
+{
+    const char *label;
+    qint64 ageMs;
+    bool expired;
+};
+
+void PrintTo(const ExpiryCase &c, std::ostream *os)
+{
+    *os << c.label;
+}
+
+class BannerCacheExpiryTest : public ::testing::TestWithParam<ExpiryCase>
+{
+};
+
+TEST_P(BannerCacheExpiryTest, EntryLivesHalfAnHour)
+{
+    const QDateTime made(QDate(2024, 3, 30), QTime(23, 50));
+    const BannerCache entry(QStringLiteral("home"), QJsonArray{QJsonObject{{QStringLiteral("type"), QStringLiteral("image")}}},
+                            made);
+    EXPECT_EQ(entry.isExpired(made.addMSecs(GetParam().ageMs)), GetParam().expired) << GetParam().label;
+}
+
+INSTANTIATE_TEST_SUITE_P(Ages, BannerCacheExpiryTest,
+                         ::testing::Values(ExpiryCase{"new", 0, false}, ExpiryCase{"one second short", 1799000, false},
+                                           ExpiryCase{"exactly the lifetime", 1800000, false},
+                                           ExpiryCase{"just past the lifetime", 1800001, true},
+                                           ExpiryCase{"a day later", 86400000, true}));
 }

@@ -19,7 +19,7 @@ public:
     {
         QList<AppModuleNavButonModel> buttons;
         for (const QString &key : m_navKeys)
-            buttons << AppModuleNavButonModel{.title = m_name, .key = key};
+            buttons << AppModuleNavButonModel(m_name, QString(), key, {}, false);
         return buttons;
     }
     QList<AppModuleAboneProfileButonModel> aboneProfilButtonlari() const override
@@ -52,7 +52,8 @@ TEST_F(ModuleNavManagerTest, MainNavFollowsTheOrderListThenModulesThenToEnd)
 {
     addModule(QStringLiteral("destek"), {QStringLiteral("yenilikler"), QStringLiteral("destek_home")});
     addModule(QStringLiteral("musteri"), {QStringLiteral("musteriler"), QStringLiteral("ekstra")});
-    addModule(QStringLiteral("abonelik"), {QStringLiteral("abonelik"), QStringLiteral("musteriler")});
+    addModule(QStringLiteral("abonelik"),
+              {QStringLiteral("abonelik"), QStringLiteral("musteriler"), QStringLiteral("ekstra")});
 
     ModuleNavManager::sortMainNavItem(QStringLiteral("abonelik"));
     ModuleNavManager::sortMainNavItem(QStringLiteral("chat"));  // nobody declares it
@@ -62,8 +63,48 @@ TEST_F(ModuleNavManagerTest, MainNavFollowsTheOrderListThenModulesThenToEnd)
 
     EXPECT_EQ(ModuleNavManager::mainNavButtonMap.keys(),
               (QStringList{"abonelik", "musteriler", "destek_home", "ekstra", "yenilikler"}));
-    // A key declared twice keeps the first module's declaration.
+    // A key declared twice keeps the first module's declaration, in the order list or not.
     EXPECT_EQ(ModuleNavManager::mainNavButtonMap.find(QStringLiteral("musteriler"))->title, QStringLiteral("musteri"));
+    EXPECT_EQ(ModuleNavManager::mainNavButtonMap.find(QStringLiteral("ekstra"))->title, QStringLiteral("musteri"));
+}
+
+TEST_F(ModuleNavManagerTest, MainNavOrderListTakesEveryKeyAsGiven)
+{
+    addModule(QStringLiteral("a"), {QStringLiteral("b"), QStringLiteral("c")});
+    ModuleNavManager::sortMainNavItem(QStringLiteral("c"));
+    ModuleNavManager::sortMainNavItem(QString());
+    ModuleNavManager::sortMainNavItem(QStringLiteral("c"));
+    ModuleNavManager::mainNavToEnd();
+
+    QStringList keys;
+    for (const NavShortItem &item : std::as_const(ModuleNavManager::navReShort)) {
+        keys << item.key;
+        EXPECT_EQ(item.toEnd, item.key == QStringLiteral("yenilikler"));
+        EXPECT_EQ(item.type, NavItemType::item);
+    }
+    EXPECT_EQ(keys, (QStringList{"c", "", "c", "yenilikler"}));
+
+    // A repeated key keeps its first place; an empty key and an undeclared to-end key find nothing.
+    ModuleNavManager::initMainNav();
+    EXPECT_EQ(ModuleNavManager::mainNavButtonMap.keys(), (QStringList{"c", "b"}));
+}
+
+TEST_F(ModuleNavManagerTest, NavigationEntryKeepsItsNamedArguments)
+{
+    const AppModuleNavButonModel entry(QStringLiteral("ders_takvimi"), QStringLiteral("event"),
+                                       QStringLiteral("takvim"), [] { return true; }, true,
+                                       {.isSubParent = true});
+    EXPECT_EQ(entry.title, QStringLiteral("ders_takvimi"));
+    EXPECT_EQ(entry.icon, QStringLiteral("event"));
+    EXPECT_EQ(entry.key, QStringLiteral("takvim"));
+    EXPECT_TRUE(entry.isLabel);
+    EXPECT_EQ(entry.isSubParent, true);
+    EXPECT_FALSE(entry.getNavPage);
+    EXPECT_TRUE(answersHidden(entry.isHidden));
+
+    const AppModuleNavButonModel plain(QStringLiteral("kafe"), QString(), QStringLiteral("kafe"), {}, false);
+    EXPECT_FALSE(plain.isSubParent.has_value());
+    EXPECT_FALSE(answersHidden(plain.isHidden));
 }
 
 TEST_F(ModuleNavManagerTest, KeyAlsoListedToEndMovesLast)
@@ -85,16 +126,23 @@ TEST_F(ModuleNavManagerTest, ProfileButtonsFollowTheOrderAndLeaveHiddenKeysOut)
     addModule(QStringLiteral("a"), {}, {QStringLiteral("password"), QStringLiteral("finans"), QStringLiteral("rfid")});
     addModule(QStringLiteral("b"), {}, {QStringLiteral("abonelik_paketi"), QStringLiteral("yetki"), QStringLiteral("not")});
 
+    addModule(QStringLiteral("c"), {}, {QStringLiteral("gizli"), QStringLiteral("finans")});
+
     ModuleNavManager::sortProfileNavItem(QStringLiteral("abonelik_paketi"));
     ModuleNavManager::sortProfileNavItem(QString());
     ModuleNavManager::sortProfileNavItem(QStringLiteral("rfid"));
     ModuleNavManager::sortProfileNavItem(QStringLiteral("finans"));
+    ModuleNavManager::sortProfileNavItem(QStringLiteral("abonelik_paketi"));
     ModuleNavManager::profileToEnd << QStringLiteral("password") << QStringLiteral("yetki") << QStringLiteral("abone_sil");
-    ModuleNavManager::profileToHide << QStringLiteral("rfid") << QStringLiteral("yetki");
+    ModuleNavManager::profileToHide << QStringLiteral("rfid") << QStringLiteral("yetki") << QStringLiteral("gizli");
     ModuleNavManager::initProfileButtons();
 
-    EXPECT_EQ(ModuleNavManager::profileShort, (QStringList{"abonelik_paketi", "rfid", "finans"}));
+    // An empty key is not taken, a repeated one is.
+    EXPECT_EQ(ModuleNavManager::profileShort, (QStringList{"abonelik_paketi", "rfid", "finans", "abonelik_paketi"}));
+    // Hidden keys stay out of all three passes; a key declared twice keeps the first module's
+    // button; an undeclared to-end key is skipped.
     EXPECT_EQ(ModuleNavManager::profileButtonMap.keys(), (QStringList{"abonelik_paketi", "finans", "not", "password"}));
+    EXPECT_EQ(ModuleNavManager::profileButtonMap.find(QStringLiteral("finans"))->title, QStringLiteral("a"));
 }
 
 TEST_F(ModuleNavManagerTest, AppBarOrderTakesEachKeyOnce)
