@@ -108,7 +108,7 @@ std::unique_ptr<QMainWindow> createApplicationFrame()
     Providers::get<ThemeNotifier>();
 
     auto frame = std::make_unique<QMainWindow>();
-    frame->setWindowTitle(RunConfiguration::current().productName);
+    frame->setWindowTitle(ModuleManager::appTitle);
     auto *navigator = new QStackedWidget(frame.get());
     navigator->setObjectName(QStringLiteral("navigator"));
     navigator->addWidget(new AppStart(navigator));
