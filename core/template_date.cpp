@@ -21,12 +21,13 @@ QDateTime localDateTime(QDate date, QTime time)
 
 // ISO-8601 as the server writes it and as people type it: a date, optionally a time after "T"
 // or a blank with seconds and any number of fraction digits, and "Z" or a numeric offset.
+// ASCII digits only: \d would let other scripts' digits through, which toInt then reads as 0.
 std::optional<QDateTime> parseIso(const QString &text)
 {
     static const QRegularExpression iso(QStringLiteral(
-        R"(^(\d{4})-(\d{2})-(\d{2}))"
-        R"((?:[Tt ](\d{2}):(\d{2})(?::(\d{2})(?:[.,](\d+))?)?)"
-        R"((?:([Zz])|([+-])(\d{2})(?::?(\d{2}))?)?)?$)"));
+        R"(^([0-9]{4})-([0-9]{2})-([0-9]{2}))"
+        R"((?:[Tt ]([0-9]{2}):([0-9]{2})(?::([0-9]{2})(?:[.,]([0-9]+))?)?)"
+        R"((?:([Zz])|([+-])([0-9]{2})(?::?([0-9]{2}))?)?)?$)"));
     const QRegularExpressionMatch m = iso.match(text);
     if (!m.hasMatch())
         return std::nullopt;

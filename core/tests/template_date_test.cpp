@@ -107,6 +107,8 @@ TEST_F(TemplateDates, ToDateGivesNothingForAbsentValuesQuietlyAndForUnreadableOn
         {"no_such_hour", "2024-03-05T25:00:00Z", true},
         {"half_offset", "2024-03-05T21:30:00+2", true},
         {"trailing_text", "2024-03-05T21:30:00Z tomorrow", true},
+        {"other_script_hour", QString::fromUtf8("2024-03-05T٢١:30:00Z"), true},
+        {"fullwidth_year", QString::fromUtf8("２０２４-03-05"), true},
         {"record_with_number_iso", QJsonObject{{"iso", 5}}, true},
         {"number", 5, true},
         {"list", QJsonArray{"2024-01-01"}, true},

@@ -169,6 +169,9 @@ TEST(TemplateReadDecimal, ReadsAPlainDecimalNumber)
         {"inf", std::nullopt},
         {"-inf", std::nullopt},
         {"1e400", std::nullopt},
+        {"1 000", std::nullopt},
+        {QString::fromUtf8("١٢"), std::nullopt},
+        {QString::fromUtf8("１２"), std::nullopt},
     };
     for (const auto &c : cases)
         EXPECT_EQ(Template::readDecimal(c.text), c.value) << c.text.toStdString();
