@@ -1,0 +1,189 @@
+#pragma once
+
+#include <QColor>
+#include <QDate>
+#include <QDateTime>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QString>
+#include <QVariant>
+#include <concepts>
+#include <functional>
+#include <optional>
+#include <type_traits>
+
+class QLineEdit;
+class QWidget;
+
+// The shared formatting, parsing and sizing operations that every page calls: money, dates,
+// durations, ages, telephone numbers, identifiers, colours and widths by window class.
+// Every page shows these values the same way only because they all go through here, so
+// what a missing or unreadable value gives is part of each operation's contract.
+// Nothing here keeps state; only calculateAge reads the clock and only the width operations
+// read a window.
+class Template
+{
+public:
+    // A value as a page received it: absent, a number, a text, a flag, a date-time, a keyed
+    // record (such as the server's date object) or anything else (a list...). Each operation
+    // says what it makes of each kind, so that e.g. a JSON flag or list shown as money gives
+    // "0,00" instead of whatever a conversion would invent.
+    class Any
+    {
+    public:
+        enum class Kind { Absent, Number, Text, Flag, DateTime, Record, Other };
+
+        Any() = default;
+        Any(std::nullopt_t) {}
+        template<typename T>
+            requires(std::is_arithmetic_v<T> && !std::same_as<T, bool>)
+        Any(T number)
+            : m_kind(Kind::Number)
+            , m_number(static_cast<double>(number))
+        {
+        }
+        // Only a real bool, never a pointer or a number converted to one.
+        template<std::same_as<bool> T>
+        Any(T flag)
+            : m_kind(Kind::Flag)
+            , m_flag(flag)
+        {
+        }
+        Any(const QString &text);
+        Any(const char *text);
+        // An invalid date-time is how C++ code writes "no date": it counts as absent.
+        Any(const QDateTime &dateTime);
+        Any(const QJsonValue &value);
+        Any(const QJsonValueConstRef &value);
+        Any(const QJsonObject &record);
+        Any(const QJsonArray &list);
+        Any(const QVariant &value);
+        template<typename T>
+        Any(const std::optional<T> &value)
+            : Any(value ? Any(*value) : Any())
+        {
+        }
+
+        Kind kind() const { return m_kind; }
+        bool isAbsent() const { return m_kind == Kind::Absent; }
+        double number() const { return m_number; }
+        bool flag() const { return m_flag; }
+        const QString &text() const { return m_text; }
+        const QDateTime &dateTime() const { return m_dateTime; }
+        const QJsonObject &record() const { return m_record; }
+
+    private:
+        Kind m_kind = Kind::Absent;
+        double m_number = 0;
+        bool m_flag = false;
+        QString m_text;
+        QDateTime m_dateTime;
+        QJsonObject m_record;
+    };
+
+    // ---- Money ----
+
+    struct MoneyFormat
+    {
+        // Decimals shown; when absent, 2 for display and 6 otherwise.
+        std::optional<int> decimalDigits;
+        bool isForDisplay = true;
+    };
+
+    // An amount as shown: "." between groups of three, "," before the decimals, "-" in front of
+    // a negative amount, no currency sign; rounded half away from zero, decimals beyond the
+    // second trimmed while they end in "0". Absent, unreadable, non-finite values and any kind
+    // but a number or a text give "0,00". A text is read with readDecimal.
+    static QString toMoney(const Any &amount, const MoneyFormat &format);
+    static QString toMoney(const Any &amount);
+    // Reads a shown amount back: "." is always a thousands separator, "," the decimal point
+    // ('1.234,56' gives 1234.56, '12.5' gives 125). Blank, unreadable or non-finite text gives 0.
+    // Only for texts that toMoney produced; a field where "." is the decimal point is read with
+    // readDecimal.
+    static double fromMoney(const QString &text);
+    // A plain decimal number, "," taken as the decimal point like "." ('12,5' and '12.5' give
+    // 12.5); "." is never a group separator, so '1.234,56' is unreadable. Blanks around the
+    // number are allowed; non-finite values ("nan", "inf", overflow) are refused.
+    static std::optional<double> readDecimal(const QString &text);
+    // A balance with its sign turned; zero stays (positive) zero. A non-finite balance gives 0.
+    static double toBakiye(double balance);
+
+    // ---- Dates and durations ----
+
+    // Any date form in local time: a date-time; ISO-8601 text (a date alone or with a time,
+    // "T" or a blank between them, any number of fraction digits, "Z", a numeric offset or no
+    // zone, which means local time); or a record whose "iso" entry is such a text.
+    // Absent, a record without "iso" and an invalid date-time give nothing. An unreadable text
+    // or a value of another kind also gives nothing, with a warning.
+    static std::optional<QDateTime> toDate(const Any &value);
+    // An ISO-8601 text in local time; absent gives nothing; an unreadable text or a value that
+    // is not a text gives nothing with a warning.
+    static std::optional<QDateTime> date(const Any &text);
+    static QDateTime local(const QDateTime &dateTime);
+    // The date formatted in local time with a date pattern of the Unicode letters ("dd.MM.yyyy
+    // HH:mm", "d MMMM, EEEE"...), month and weekday names in the default locale (the system's
+    // regional setting). An absent date gives nullResult or the empty text; a record without
+    // "iso" gives the empty text. An unreadable date gives nothing, with a warning.
+    static std::optional<QString> getDate(const Any &value, const QString &pattern,
+                                          const std::optional<QString> &nullResult = std::nullopt);
+    // Whole days (86 400 000 ms) and whole minutes of elapsed time from start to end, truncated
+    // toward zero; negative when end lies before start. Elapsed time, not calendar dates.
+    static qint64 betweenTwoDay(const QDateTime &start, const QDateTime &end);
+    static qint64 betweenTwoDateMinute(const QDateTime &start, const QDateTime &end);
+    // Age in whole years on today's local date; the new age counts from the birthday, and from
+    // 1 March for someone born on 29 February in years without that day. The birth date is
+    // taken in the zone the date-time carries. An invalid birth date gives 0.
+    static int calculateAge(const QDateTime &birth);
+    static int calculateAge(const QDateTime &birth, const QDate &today);
+
+    // The range the date field offers, both ends included.
+    static inline const QDate kDatePickerFirstDate = QDate(1900, 1, 1);
+    static inline const QDate kDatePickerLastDate = QDate(2030, 1, 1);
+    // Turns the caller's line edit (its "text controller": the caller reads and sets its text)
+    // into a date field: read-only, the chosen date shown as "dd/MM/yyyy", the hint shown while
+    // empty, at most 120 wide; a click, Space or Enter opens a Turkish calendar popup, and the
+    // picked date goes to onChanged as local midnight. A null controller gets a new line edit.
+    // Returns the field.
+    static QLineEdit *getDateTimeWidget(QLineEdit *controller, const QString &hintText,
+                                        std::function<void(const QDateTime &)> onChanged,
+                                        std::optional<int> fontSize = std::nullopt);
+
+    // ---- Window width ----
+
+    // "xs" below 576, "sm" below 768, "md" below 992, "lg" below 1200, else "xl"; a boundary
+    // belongs to the larger class.
+    static QString widthClass(double width);
+    // The width of the context's window; without a context, the primary screen's width.
+    static double windowWidth(const QWidget *context);
+    static bool isResponsiveSize(const QWidget *context, const QString &size);
+    // Narrower than 992: "xs", "sm" and "md".
+    static bool isMobileView(const QWidget *context);
+
+    struct ResponsiveColumns
+    {
+        std::optional<int> sm;
+        std::optional<int> lg;
+        std::optional<int> xl;
+    };
+    // Columns of a 12-column grid, counted by the window's class: "xl" takes xl, else lg, else
+    // md; "lg" takes lg, else md; "md" takes md; "sm" takes sm, else 12; "xs" always 12.
+    static double getResponsiveWidth(const QWidget *context, int md, const ResponsiveColumns &columns);
+    static double getResponsiveWidth(const QWidget *context, int md);
+    static double responsiveWidth(double windowWidth, int md, const ResponsiveColumns &columns);
+
+    // ---- Telephone, identifiers, colours ----
+
+    // A telephone number for display only, as "+90 ddd ddd dd dd": only ASCII digits and "+"
+    // are kept, the country or trunk prefix is stripped, at most 10 digits follow "+90".
+    // A blank value, or a value with no text form (absent, record, list), gives the empty text.
+    static QString toPhone(const Any &value);
+    // Mends a Turkish mobile number typed without its "0" after the country code: a text that
+    // starts with "+95" has every "+95" turned into "+905".
+    static QString gsmFix(const QString &phone);
+    // A new time-based (version 1) UUID, lower case, 36 characters.
+    static QString getUUID();
+    // A colour from "RGB", "ARGB", "RRGGBB" or "AARRGGBB" hexadecimal digits, with an optional
+    // "#", "0x" or "0X" in front and blanks around; anything else gives nothing, with a warning.
+    static std::optional<QColor> getHexColor(const QString &text);
+};
