@@ -1,5 +1,7 @@
 #include "core/model/parse_object.h"
 
+#include "core/template.h"
+
 #include <cmath>
 
 ParseObject::ParseObject(QString className, QJsonObject fields)
@@ -88,12 +90,7 @@ std::optional<QDateTime> ParseObject::parseIsoDate(const QString &text)
 {
     if (text.isEmpty())
         return std::nullopt;
-    QDateTime dt = QDateTime::fromString(text, Qt::ISODateWithMs);
-    if (!dt.isValid())
-        dt = QDateTime::fromString(text, Qt::ISODate);
-    if (!dt.isValid())
-        return std::nullopt;
-    return dt;
+    return Template::date(text);
 }
 
 QString ParseObject::formatIsoDate(const QDateTime &dateTime)
