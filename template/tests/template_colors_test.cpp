@@ -2,14 +2,7 @@
 #include "core/module/theme_manager.h"
 #include "core/theme/color_math.h"
 #include "core/theme/theme_data_helper.h"
-#include "template/blue_grey_template.h"
-#include "template/blue_red_template.h"
-#include "template/green_template.h"
-#include "template/modern_template.h"
-#include "template/red_template.h"
-#include "template/standart_template.h"
-#include "template/yellow_template.h"
-#include "template/zenit_template.h"
+#include "template/tests/all_templates.h"
 #include "tests/support/test_app.h"
 
 #include <QLineEdit>
@@ -17,14 +10,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-QList<std::shared_ptr<AppTemplate>> allTemplates()
-{
-    return {std::make_shared<ModernTemplate>(), std::make_shared<StandartTemplate>(),
-            std::make_shared<ZenitTemplate>(),  std::make_shared<BlueRedTemplate>(),
-            std::make_shared<BlueGreyTemplate>(), std::make_shared<GreenTemplate>(),
-            std::make_shared<YellowTemplate>(), std::make_shared<RedTemplate>()};
-}
-
 // Spot checks of each template's colour data, light and dark.
 struct TemplateColours
 {

@@ -1,4 +1,5 @@
 #include "core/theme/color_math.h"
+#include "core/theme/tests/case_name.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -52,13 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"checkbox overlay", [] { return withOpacity(argb(kAccent), 0.08); }, 0x14EC6519},
         Case{"chip selected", [] { return withOpacity(argb(kAccent), 0.16); }, 0x29EC6519},
         Case{"button overlay", [] { return withOpacity(argb(kWhite), 0.1); }, 0x1AFFFFFF}),
-    [](const ::testing::TestParamInfo<Case> &info) {
-        std::string name = info.param.name;
-        for (char &ch : name)
-            if (!std::isalnum(static_cast<unsigned char>(ch)))
-                ch = '_';
-        return name;
-    });
+    [](const ::testing::TestParamInfo<Case> &info) { return caseName(info.param.name); });
 
 TEST(ColorMath, LiteralsKeepTheirAlpha)
 {

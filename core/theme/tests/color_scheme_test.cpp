@@ -1,5 +1,6 @@
 #include "core/theme/color_math.h"
 #include "core/theme/color_scheme.h"
+#include "core/theme/tests/case_name.h"
 #include "core/theme/text_theme.h"
 
 #include <gtest/gtest.h>
@@ -45,13 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
         FallbackCase{"scrim is black", {}, R::scrim, 0xFF000000},
         FallbackCase{"inverse primary is on primary", {{R::onPrimary, 0xFF0000FF}}, R::inversePrimary, 0xFF0000FF},
         FallbackCase{"unset base role is the light baseline", {}, R::surface, 0xFFFFFFFF}),
-    [](const ::testing::TestParamInfo<FallbackCase> &info) {
-        std::string name = info.param.name;
-        for (char &ch : name)
-            if (!std::isalnum(static_cast<unsigned char>(ch)))
-                ch = '_';
-        return name;
-    });
+    [](const ::testing::TestParamInfo<FallbackCase> &info) { return caseName(info.param.name); });
 
 TEST(ColorScheme, DarkBaselineForUnsetBaseRoles)
 {
