@@ -7,31 +7,31 @@
 
 // A linear gradient across a box; begin and end are alignments (-1..1 on each axis, (-1, 0) the
 // middle of the left edge).
-struct LinearGradientSpec
+struct LinearGradient
 {
     QPointF begin{-1, 0};
     QPointF end{1, 0};
     QList<QColor> colors;
-    bool operator==(const LinearGradientSpec &) const = default;
+    bool operator==(const LinearGradient &) const = default;
 };
 
-struct BoxShadowSpec
+struct BoxShadow
 {
     QColor color;
     QPointF offset;
     double blurRadius = 0;
     double spreadRadius = 0;
-    bool operator==(const BoxShadowSpec &) const = default;
+    bool operator==(const BoxShadow &) const = default;
 };
 
 // How a box is painted: fill, gradient over the fill, rounded corners, border, shadows.
 struct BoxDecoration
 {
     std::optional<QColor> color;
-    std::optional<LinearGradientSpec> gradient;
+    std::optional<LinearGradient> gradient;
     std::optional<double> borderRadius;  // the same on all four corners
     std::optional<QColor> borderColor;
     double borderWidth = 0;
-    QList<BoxShadowSpec> shadows;
+    QList<BoxShadow> shadows;
     bool operator==(const BoxDecoration &) const = default;
 };

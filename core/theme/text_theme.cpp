@@ -5,7 +5,7 @@
 #include <cmath>
 
 namespace {
-struct StyleSpec
+struct StyleRow
 {
     const char *name;
     TextStyle TextTheme::*member;
@@ -16,7 +16,7 @@ struct StyleSpec
 
 const double kUnset = std::nan("");
 
-const StyleSpec kStyles[] = {
+const StyleRow kStyles[] = {
     {"displayLarge", &TextTheme::displayLarge, 57, -0.25, {400, 400, 400}},
     {"displayMedium", &TextTheme::displayMedium, 45, kUnset, {400, 400, 400}},
     {"displaySmall", &TextTheme::displaySmall, 36, kUnset, {400, 400, 400}},
@@ -53,12 +53,12 @@ TextTheme TextTheme::build(TextThemeBuilder builder, const ColorScheme &scheme)
 {
     TextTheme theme;
     const QColor color = scheme.onPrimaryContainer();
-    for (const StyleSpec &spec : kStyles) {
-        TextStyle &style = theme.*spec.member;
-        style.size = spec.size;
-        style.weight = spec.weight[static_cast<int>(builder)];
-        if (!std::isnan(spec.letterSpacing))
-            style.letterSpacing = spec.letterSpacing;
+    for (const StyleRow &row : kStyles) {
+        TextStyle &style = theme.*row.member;
+        style.size = row.size;
+        style.weight = row.weight[static_cast<int>(builder)];
+        if (!std::isnan(row.letterSpacing))
+            style.letterSpacing = row.letterSpacing;
         style.color = color;
     }
     return theme;
@@ -67,7 +67,7 @@ TextTheme TextTheme::build(TextThemeBuilder builder, const ColorScheme &scheme)
 QList<std::pair<QString, TextStyle>> TextTheme::named() const
 {
     QList<std::pair<QString, TextStyle>> out;
-    for (const StyleSpec &spec : kStyles)
-        out.append({QString::fromLatin1(spec.name), this->*spec.member});
+    for (const StyleRow &row : kStyles)
+        out.append({QString::fromLatin1(row.name), this->*row.member});
     return out;
 }
