@@ -14,6 +14,7 @@
 #include "core/notifier/selected_page_notifier.h"
 #include "core/notifier/template_notifier.h"
 #include "core/notifier/theme_notifier.h"
+#include "core/theme/theme_applier.h"
 #include "core/util/uuid.h"
 #include "core/view/app_start.h"
 
@@ -104,8 +105,9 @@ std::unique_ptr<QMainWindow> createApplicationFrame()
     font.setPixelSize(kBaseFontPixels);
     QApplication::setFont(font);
 
-    // The theme state is made with the frame; its dark flag chooses the frame's look.
-    Providers::get<ThemeNotifier>();
+    // The theme state is made with the frame; its applier restyles the application now and on
+    // every change of dark mode or template.
+    ThemeApplier::attach(Providers::get<ThemeNotifier>());
 
     auto frame = std::make_unique<QMainWindow>();
     frame->setWindowTitle(ModuleManager::appTitle);

@@ -7,4 +7,5 @@ class BlueGreyTemplate : public AppTemplate
 {
 public:
     QString templateName() const override;
+    void setTemplate() override;
 };

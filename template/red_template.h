@@ -7,4 +7,5 @@ class RedTemplate : public AppTemplate
 {
 public:
     QString templateName() const override;
+    void setTemplate() override;
 };

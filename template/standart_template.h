@@ -7,4 +7,5 @@ class StandartTemplate : public AppTemplate
 {
 public:
     QString templateName() const override;
+    void setTemplate() override;
 };

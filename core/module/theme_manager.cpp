@@ -1,5 +1,6 @@
 #include "core/module/theme_manager.h"
 
+#include "core/theme/module_template_manager.h"
 #include "template/standart_template.h"
 
 #include <QDebug>
@@ -19,7 +20,7 @@ QCoro::Task<> ThemeManager::registerTemplates(QList<std::shared_ptr<AppTemplate>
         m_templates.insert(t->templateName(), t);
 
     const QString saved = QSettings().value(QStringLiteral("activeTemplateName")).toString();
-    if (!saved.isEmpty() && m_templates.contains(saved))
+    if (m_templates.contains(saved))
         applyTemplate(saved);
     else
         applyTemplate(templates.first()->templateName());
@@ -28,11 +29,13 @@ QCoro::Task<> ThemeManager::registerTemplates(QList<std::shared_ptr<AppTemplate>
 
 void ThemeManager::applyTemplate(const QString &name)
 {
-    if (!m_templates.contains(name)) {
+    const std::shared_ptr<AppTemplate> *found = m_templates.find(name);
+    if (!found) {
         qDebug().noquote() << QStringLiteral("[ThemeManager] \"%1\" bulunamadı. Kayıtlı temalar: %2")
                                   .arg(name, availableThemes().join(QStringLiteral(", ")));
         return;
     }
+    (*found)->setTemplate();
     m_activeTemplateName = name;
 }
 
@@ -53,4 +56,5 @@ void ThemeManager::reset()
     m_templates.clear();
     m_activeTemplateName.reset();
     switchingLocked = false;
+    ModuleTemplateManager::reset();
 }

@@ -20,7 +20,8 @@ public:
     // then applies the one saved under "activeTemplateName" when it is registered, else the
     // first of the list.
     QCoro::Task<> registerTemplates(QList<std::shared_ptr<AppTemplate>> templates);
-    // Makes the named template active; an unknown name changes nothing but the debug log.
+    // Makes the named template active and has it write its theme values; an unknown name
+    // changes nothing but the debug log. Nobody is notified: the theme state does that.
     void applyTemplate(const QString &name);
 
     QStringList availableThemes() const;
@@ -30,7 +31,7 @@ public:
     // While set, the template chooser of the application bar stays hidden.
     bool switchingLocked = false;
 
-    // Forgets every template and the active one (tests).
+    // Forgets every template, the active one and the theme values they wrote (tests).
     void reset();
 
 private:

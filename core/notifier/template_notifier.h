@@ -14,6 +14,13 @@ public:
     // The right bar is open; the main screen writes it from "right_bar" without notifying.
     bool rightNav = false;
 
+    void setLeftNavSmallStatus(bool small);
+    // Opens or closes the sidebar of a narrow layout; the desktop navigation follows.
+    void setLeftNavMobileToogle();
+    // Opens or closes the right bar and stores it under "right_bar"; listeners hear of it after
+    // the write. Setting the current value does nothing.
+    void setRightNav(bool open);
+
 signals:
     void changed();
 };

@@ -25,6 +25,20 @@ void ThemeNotifier::load()
     ThemeManager::instance().applyTemplate(name);
 }
 
+void ThemeNotifier::toggleTheme()
+{
+    m_isDark = !m_isDark;
+    QSettings().setValue(QStringLiteral("isDarkMode"), m_isDark);
+    emit changed();
+}
+
+void ThemeNotifier::applyTemplate(const QString &name)
+{
+    ThemeManager::instance().applyTemplate(name);
+    QSettings().setValue(QStringLiteral("activeTemplateName"), name);
+    emit changed();
+}
+
 QString ThemeNotifier::activeTemplateName() const
 {
     return ThemeManager::instance().activeTemplateName().value_or(QString());

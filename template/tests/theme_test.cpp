@@ -1,28 +1,14 @@
 #include "core/init_app.h"
 #include "core/module/theme_manager.h"
 #include "core/notifier/theme_notifier.h"
-#include "template/blue_grey_template.h"
-#include "template/blue_red_template.h"
-#include "template/green_template.h"
-#include "template/modern_template.h"
-#include "template/red_template.h"
-#include "template/standart_template.h"
-#include "template/yellow_template.h"
-#include "template/zenit_template.h"
+#include "template/tests/all_templates.h"
+#include "tests/support/log_capture.h"
 #include "tests/support/test_app.h"
 
 #include <QSettings>
 #include <gtest/gtest.h>
 
 namespace {
-QList<std::shared_ptr<AppTemplate>> allTemplates()
-{
-    return {std::make_shared<ModernTemplate>(), std::make_shared<StandartTemplate>(),
-            std::make_shared<ZenitTemplate>(),  std::make_shared<BlueRedTemplate>(),
-            std::make_shared<BlueGreyTemplate>(), std::make_shared<GreenTemplate>(),
-            std::make_shared<YellowTemplate>(), std::make_shared<RedTemplate>()};
-}
-
 class ThemeTest : public ::testing::Test
 {
 protected:
@@ -84,22 +70,14 @@ TEST_F(ThemeTest, SameNameTwiceKeepsTheFirstPositionAndTheLaterTemplate)
     EXPECT_EQ(manager.activeTemplate(), later);
 }
 
-QStringList g_log;
-void captureLog(QtMsgType, const QMessageLogContext &, const QString &message)
-{
-    g_log << message;
-}
-
 TEST_F(ThemeTest, UnknownTemplateKeepsTheActiveOneAndListsTheRegisteredNames)
 {
     runTask(manager.registerTemplates(allTemplates()));
-    g_log.clear();
-    const QtMessageHandler previous = qInstallMessageHandler(&captureLog);
+    LogCapture log;
     manager.applyTemplate(QStringLiteral("mor"));
-    qInstallMessageHandler(previous);
 
     EXPECT_EQ(manager.activeTemplateName(), QStringLiteral("modern"));
-    EXPECT_EQ(g_log, QStringList{QStringLiteral("[ThemeManager] \"mor\" bulunamadı. Kayıtlı temalar: modern, standart, "
+    EXPECT_EQ(log.lines(), QStringList{QStringLiteral("[ThemeManager] \"mor\" bulunamadı. Kayıtlı temalar: modern, standart, "
                                                 "zenit, bluered, blueGrey, green, yellow, red")});
 }
 

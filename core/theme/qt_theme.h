@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/theme/theme_data.h"
+
+#include <QFont>
+#include <QPalette>
+#include <QString>
+
+// Turns theme data into what Qt's widgets draw with: the application palette, the application
+// font and one application style sheet. Widgets take a look from the style sheet through the
+// dynamic properties "role" and "textStyle", set before they are first shown:
+//   QPushButton role "primary" (raised button), "text" (text button), "confirm" (the fixed
+//   confirmation colour); QToolButton role "icon"; QFrame role "card" and "divider"; any widget
+//   role "page" (full page), "appBar"; QLabel role "dialogTitle", "dialogContent"; QLabel
+//   textStyle "displayLarge" … "labelSmall" (the text theme's styles).
+class QtTheme
+{
+public:
+    static QPalette palette(const ThemeData &theme);
+    static QFont font(const ThemeData &theme);
+    static QString styleSheet(const ThemeData &theme);
+    // A colour as the style sheet writes it: "#rrggbb" when opaque, else "rgba(r, g, b, a)".
+    static QString css(const QColor &color);
+};
