@@ -1,5 +1,7 @@
 #include "core/module/module_manager.h"
 
+#include "core/theme/theme_applier.h"
+
 #include "core/controller/setting_controller.h"
 #include "core/init_app.h"
 #include "core/module/language_code.h"
@@ -313,4 +315,19 @@ void ModuleManager::reset()
     g_navigator = nullptr;
     ModuleNavManager::reset();
     ModulePageManager::reset();
+}
+
+ColorScheme ModuleManager::getColors(QWidget *)
+{
+    return ThemeApplier::colors();
+}
+
+TextTheme ModuleManager::getTextTheme(QWidget *)
+{
+    return ThemeApplier::textTheme();
+}
+
+std::optional<CustomColors> ModuleManager::getCustomColors(QWidget *)
+{
+    return ThemeApplier::customColors();
 }

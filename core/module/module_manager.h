@@ -4,6 +4,7 @@
 #include "core/module/app_template.h"
 #include "core/module/banner_cache.h"
 #include "core/module/optional_flag_notifier.h"
+#include "core/theme/theme_data.h"
 
 #include <QCoroTask>
 #include <QHash>
@@ -108,6 +109,12 @@ public:
 
     // The page stack of the main window; nullptr before the application frame exists.
     static QStackedWidget *navigatorKey();
+
+    // The colour scheme, text theme and colour set of the theme in force (the context is
+    // accepted for the callers' sake: the whole application shares one theme).
+    static ColorScheme getColors(QWidget *context = nullptr);
+    static TextTheme getTextTheme(QWidget *context = nullptr);
+    static std::optional<CustomColors> getCustomColors(QWidget *context = nullptr);
     static void setNavigatorKey(QStackedWidget *navigator);
 
     // Forgets the modules, indexes, navigation lists, page factories, banner cache, title, logos

@@ -1,5 +1,6 @@
 #include "app/app_main.h"
 #include "core/init_app.h"
+#include "core/module/module_manager.h"
 #include "core/module/providers.h"
 #include "core/module/theme_manager.h"
 #include "core/notifier/theme_notifier.h"
@@ -75,6 +76,9 @@ void expectLook(const Look &look, const QLabel &label, QPushButton &button, cons
     EXPECT_EQ(image.pixelColor(4, image.height() / 2).rgba(), look.primary);
     EXPECT_EQ(ThemeApplier::current().colorScheme.primary().rgba(), look.primary);
     EXPECT_EQ(ThemeApplier::colors().surface().rgba(), look.surface);
+    // The registry hands out the same theme to the pages that ask it.
+    EXPECT_EQ(ModuleManager::getColors().primary().rgba(), look.primary);
+    EXPECT_EQ(ModuleManager::getCustomColors().has_value(), true);
 }
 
 TEST_F(ThemeApplierTest, DarkModeAndEveryTemplateSwitchAtRunTime)
