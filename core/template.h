@@ -186,4 +186,17 @@ public:
     // A colour from "RGB", "ARGB", "RRGGBB" or "AARRGGBB" hexadecimal digits, with an optional
     // "#", "0x" or "0X" in front and blanks around; anything else gives nothing, with a warning.
     static std::optional<QColor> getHexColor(const QString &text);
+
+    // ---- Addresses of stored files ----
+
+    // A path inside the media storage that needs the session token ("private/…", "secret/…",
+    // letter case included).
+    static bool fileIsPrivate(const QString &path);
+    static bool fileIsSecret(const QString &path);
+    // The address of a stored image: an absolute address as it is (its "/storage/" turned into
+    // "/thumb/" unless `thumb` is false), a media path completed on the media server, private and
+    // secret paths with the session token as the "token" query value. Blank gives "".
+    static QString imageUrl(const QString &reference, std::optional<bool> thumb = std::nullopt);
+    // The same for any stored file, never the thumbnail.
+    static QString fileUrl(const QString &reference);
 };
