@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QWidget>
+
+// Text that keeps whole words and shrinks its font from maxPointSize down to minPointSize in
+// steps of step until it fits in at most maxLines lines of the available width. Below the
+// smallest size it stays at minPointSize and the lines beyond maxLines are cut off.
+class SAutoSizeText : public QWidget
+{
+public:
+    SAutoSizeText(const QString &text, int maxLines, double minPointSize, double maxPointSize, double step = 1,
+                  QWidget *parent = nullptr);
+
+    QString text() const { return m_text; }
+    void setText(const QString &text);
+    void setTextColor(const QColor &color);
+    void setAlignment(Qt::Alignment alignment);
+
+    // The point size used at the given width.
+    double fittedPointSize(int width) const;
+    // The point size used at the current width.
+    double currentPointSize() const { return fittedPointSize(width()); }
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QFont fontAt(double pointSize) const;
+    int linesAt(const QFont &font, int width) const;
+
+    QString m_text;
+    int m_maxLines;
+    double m_minPointSize;
+    double m_maxPointSize;
+    double m_step;
+    Qt::Alignment m_alignment = Qt::AlignCenter;
+    QColor m_color;
+};

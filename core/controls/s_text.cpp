@@ -1,0 +1,110 @@
+#include "core/controls/s_text.h"
+
+#include "core/controls/s_layout.h"
+#include "core/module/module_manager.h"
+#include "core/theme/theme_applier.h"
+
+#include <QHBoxLayout>
+#include <QPainter>
+
+namespace {
+
+constexpr int kMarkPixelSize = 19;
+constexpr int kMarkRaise = 5;
+
+// The "*" of a required field: error colour, line height 1, drawn a little above its place.
+class RequiredMark : public QWidget
+{
+public:
+    explicit RequiredMark(QWidget *parent)
+        : QWidget(parent)
+    {
+        QFont f = font();
+        f.setPixelSize(kMarkPixelSize);
+        f.setWeight(QFont::DemiBold);
+        setFont(f);
+        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    }
+
+    QSize sizeHint() const override
+    {
+        return QSize(fontMetrics().horizontalAdvance(QLatin1Char('*')), kMarkPixelSize);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setPen(ModuleManager::getColors().error());
+        painter.setFont(font());
+        const QRect line(0, -kMarkRaise, width(), kMarkPixelSize);
+        painter.drawText(line, Qt::AlignCenter, QStringLiteral("*"));
+    }
+};
+
+} // namespace
+
+SText::SText(const QString &text, std::optional<TextStyle> style, Qt::Alignment textAlign, QWidget *parent)
+    : QLabel(text, parent)
+{
+    setTextFormat(Qt::PlainText);
+    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    Qt::Alignment horizontal = toDirectionalAlignment(textAlign) & Qt::AlignHorizontal_Mask;
+    setAlignment((horizontal ? horizontal : Qt::AlignLeading) | Qt::AlignVCenter);
+    setWordWrap(true);
+    if (style) {
+        QFont f = font();
+        f.setPixelSize(qMax(1, qRound(style->size)));
+        f.setWeight(QFont::Weight(qBound(1, style->weight, 1000)));
+        setFont(f);
+        if (style->color.isValid()) {
+            QPalette p = palette();
+            p.setColor(QPalette::WindowText, style->color);
+            setPalette(p);
+        }
+    }
+}
+
+SDivider::SDivider(QWidget *parent)
+    : QWidget(parent)
+{
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+QColor SDivider::lineColor()
+{
+    // The first colour of the custom set is the divider colour.
+    if (const auto custom = ModuleManager::getCustomColors())
+        return custom->pageBackground;
+    return ThemeApplier::current().divider.color;
+}
+
+QSize SDivider::sizeHint() const
+{
+    return QSize(0, qRound(ThemeApplier::current().divider.space));
+}
+
+void SDivider::paintEvent(QPaintEvent *)
+{
+    const double thickness = ThemeApplier::current().divider.thickness;
+    QPainter painter(this);
+    const QRectF line(0, (height() - thickness) / 2, width(), thickness);
+    painter.fillRect(line, lineColor());
+}
+
+SRequiredLabel::SRequiredLabel(QWidget *label, bool required, QWidget *parent)
+    : QWidget(parent)
+{
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    if (!required) {
+        layout->addWidget(label);
+        return;
+    }
+    label->setSizePolicy(QSizePolicy::Preferred, label->sizePolicy().verticalPolicy());
+    layout->addWidget(label, 0, Qt::AlignTop);
+    m_mark = new RequiredMark(this);
+    layout->addWidget(m_mark, 0, Qt::AlignTop);
+    setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
+}

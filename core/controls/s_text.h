@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/theme/text_theme.h"
+
+#include <QLabel>
+#include <QWidget>
+#include <optional>
+
+// Selectable text: the user can select it and copy it. The line alignment is directional
+// (left means start).
+class SText : public QLabel
+{
+public:
+    explicit SText(const QString &text, std::optional<TextStyle> style = std::nullopt,
+                   Qt::Alignment textAlign = Qt::AlignLeading, QWidget *parent = nullptr);
+};
+
+// A horizontal line in the divider colour of the theme's custom colour set, else the theme's
+// default divider colour.
+class SDivider : public QWidget
+{
+public:
+    explicit SDivider(QWidget *parent = nullptr);
+
+    static QColor lineColor();
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
+
+// A label control with the red mark of a required field after it.
+class SRequiredLabel : public QWidget
+{
+public:
+    explicit SRequiredLabel(QWidget *label, bool required = true, QWidget *parent = nullptr);
+
+    // The "*" mark, or nullptr when the field is not required.
+    QWidget *mark() const { return m_mark; }
+
+private:
+    QWidget *m_mark = nullptr;
+};
