@@ -86,25 +86,30 @@ void SSingleChildLayout::setGeometry(const QRect &rect)
     m_item->setGeometry(QStyle::alignedRect(direction, m_childAlignment, size, inner));
 }
 
+namespace {
+
+// The children in order from the start, the free space after them.
+void addFromStart(QBoxLayout *layout, const QList<QWidget *> &children, Qt::Alignment alignment)
+{
+    layout->setContentsMargins(0, 0, 0, 0);
+    for (QWidget *child : children)
+        layout->addWidget(child, 0, alignment);
+    layout->addStretch(1);
+}
+
+} // namespace
+
 SRow::SRow(const QList<QWidget *> &children, QWidget *parent)
     : QWidget(parent)
 {
-    auto *layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    for (QWidget *child : children)
-        layout->addWidget(child, 0, Qt::AlignVCenter);
-    layout->addStretch(1);
+    addFromStart(new QHBoxLayout(this), children, Qt::AlignVCenter);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
 }
 
 SColumn::SColumn(const QList<QWidget *> &children, QWidget *parent)
     : QWidget(parent)
 {
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    for (QWidget *child : children)
-        layout->addWidget(child, 0, Qt::AlignLeading);
-    layout->addStretch(1);
+    addFromStart(new QVBoxLayout(this), children, Qt::AlignLeading);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
 }
 

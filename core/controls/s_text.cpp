@@ -44,6 +44,16 @@ protected:
 
 } // namespace
 
+QFont fontWithStyle(const QFont &base, const std::optional<TextStyle> &style)
+{
+    QFont font = base;
+    if (style) {
+        font.setPixelSize(qMax(1, qRound(style->size)));
+        font.setWeight(QFont::Weight(qBound(1, style->weight, 1000)));
+    }
+    return font;
+}
+
 SText::SText(const QString &text, std::optional<TextStyle> style, Qt::Alignment textAlign, QWidget *parent)
     : QLabel(text, parent)
 {
@@ -53,10 +63,7 @@ SText::SText(const QString &text, std::optional<TextStyle> style, Qt::Alignment 
     setAlignment((horizontal ? horizontal : Qt::AlignLeading) | Qt::AlignVCenter);
     setWordWrap(true);
     if (style) {
-        QFont f = font();
-        f.setPixelSize(qMax(1, qRound(style->size)));
-        f.setWeight(QFont::Weight(qBound(1, style->weight, 1000)));
-        setFont(f);
+        setFont(fontWithStyle(font(), style));
         if (style->color.isValid()) {
             QPalette p = palette();
             p.setColor(QPalette::WindowText, style->color);

@@ -6,6 +6,9 @@
 #include <QWidget>
 #include <optional>
 
+// The base font with the style's size (logical pixels) and weight; without a style, the base.
+QFont fontWithStyle(const QFont &base, const std::optional<TextStyle> &style);
+
 // Selectable text: the user can select it and copy it. The line alignment is directional
 // (left means start).
 class SText : public QLabel

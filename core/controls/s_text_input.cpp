@@ -1,5 +1,7 @@
 #include "core/controls/s_text_input.h"
 
+#include "core/controls/s_text.h"
+
 #include "core/lang/lang.h"
 #include "core/module/app_template.h"
 #include "core/module/module_manager.h"
@@ -20,14 +22,16 @@ namespace {
 constexpr double kDefaultRadius = 6;
 constexpr int kSuffixIconBox = 20;
 
-QFont fontFor(const QFont &base, const std::optional<TextStyle> &style)
+// Both editors take the same look; the frame is painted by the field, so the editor itself
+// stays transparent and borderless.
+template<typename Editor>
+void prepareEditor(Editor *editor, const QString &hint, const STextInputOptions &options, Qt::InputMethodHints keyboard)
 {
-    QFont font = base;
-    if (style) {
-        font.setPixelSize(qMax(1, qRound(style->size)));
-        font.setWeight(QFont::Weight(qBound(1, style->weight, 1000)));
-    }
-    return font;
+    editor->setStyleSheet(QStringLiteral("background: transparent; border: none; lineedit-password-character: 8226;"));
+    editor->setPlaceholderText(hint);
+    editor->setFont(fontWithStyle(editor->font(), options.style));
+    editor->setReadOnly(options.readOnly);
+    editor->setInputMethodHints(keyboard);
 }
 
 } // namespace
@@ -115,15 +119,9 @@ STextInput::STextInput(STextController *controller, STextInputOptions options, Q
     const QString hint = m_options.inputDecoration ? m_options.inputDecoration->hintText
         : m_options.hintText.isEmpty()             ? QString()
                                                    : Lang::txt(m_options.hintText);
-    // The frame is painted here; the editor itself stays transparent and borderless.
-    const QString editorSheet = QStringLiteral("background: transparent; border: none; lineedit-password-character: 8226;");
     if (m_options.maxLine > 1) {
         m_multi = new QPlainTextEdit(m_frame);
-        m_multi->setStyleSheet(editorSheet);
-        m_multi->setPlaceholderText(hint);
-        m_multi->setFont(fontFor(font(), m_options.style));
-        m_multi->setReadOnly(m_options.readOnly);
-        m_multi->setInputMethodHints(m_choice.keyboard);
+        prepareEditor(m_multi, hint, m_options, m_choice.keyboard);
         m_multi->document()->setDocumentMargin(0);
         const int line = QFontMetrics(m_multi->font()).lineSpacing();
         m_multi->setMinimumHeight(line * qMax(1, m_options.minLine) + 4);
@@ -136,11 +134,7 @@ STextInput::STextInput(STextController *controller, STextInputOptions options, Q
         connect(m_multi, &QPlainTextEdit::textChanged, this, &STextInput::applyMultiLineFilters);
     } else {
         m_line = new QLineEdit(m_frame);
-        m_line->setStyleSheet(editorSheet);
-        m_line->setPlaceholderText(hint);
-        m_line->setFont(fontFor(font(), m_options.style));
-        m_line->setReadOnly(m_options.readOnly);
-        m_line->setInputMethodHints(m_choice.keyboard);
+        prepareEditor(m_line, hint, m_options, m_choice.keyboard);
         if (m_options.obscureText)
             m_line->setEchoMode(QLineEdit::Password);
         if (m_options.maxLength)

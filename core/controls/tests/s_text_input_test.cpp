@@ -1,6 +1,8 @@
 #include "core/controls/input_filter.h"
 #include "core/controls/s_text_input.h"
 #include "core/module/module_manager.h"
+#include "core/module/theme_manager.h"
+#include "tests/support/test_app.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -273,6 +275,42 @@ TEST(STextInputTest, StandardFrameFollowsStateWithoutTemplate)
         EXPECT_EQ(border.color, c.color);
     }
     EXPECT_EQ(STextInput::standardRadius(), 6);
+}
+
+// A template with its own input radius and border colours.
+class InputLookTemplate : public AppTemplate
+{
+public:
+    QString templateName() const override { return QStringLiteral("inputs"); }
+    void setTemplate() override {}
+    std::optional<double> girisKose() const override { return 12; }
+    std::optional<QColor> girisOdakRengi() const override { return QColor(0xec, 0x65, 0x19); }
+    std::optional<QColor> girisKenarRengi(const ColorScheme &) const override { return QColor(1, 2, 3); }
+};
+
+TEST(STextInputTest, StandardFrameTakesTheTemplatesRadiusAndColours)
+{
+    struct Forget
+    {
+        ~Forget() { ThemeManager::instance().reset(); }
+    } forget;
+    runTask(ThemeManager::instance().registerTemplates({std::make_shared<InputLookTemplate>()}));
+    const ColorScheme scheme = ModuleManager::getColors();
+    EXPECT_EQ(STextInput::standardRadius(), 12);
+    EXPECT_EQ(STextInput::standardBorder(true, false, false).color, QColor(1, 2, 3));
+    EXPECT_EQ(STextInput::standardBorder(true, true, false).color, QColor(0xec, 0x65, 0x19));
+    EXPECT_EQ(STextInput::standardBorder(true, true, true).color, scheme.error());
+    EXPECT_EQ(STextInput::standardBorder(false, false, false).color, scheme.surface());
+
+    // The focused editor shows the focus border.
+    Field field;
+    QApplication::setActiveWindow(field.input.get());
+    field.input->setFocus();
+    ASSERT_TRUE(waitUntil([&] { return field.line()->hasFocus(); }, 1000));
+    EXPECT_EQ(field.input->currentBorder().width, 2);
+    EXPECT_EQ(field.input->currentBorder().color, QColor(0xec, 0x65, 0x19));
+    field.input->setShowsError(true);
+    EXPECT_EQ(field.input->currentBorder().color, scheme.error());
 }
 
 TEST(STextInputTest, GivenDecorationReplacesHintFillAndBorders)
