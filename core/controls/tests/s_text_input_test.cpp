@@ -198,6 +198,31 @@ TEST(STextInputTest, PartialNumbersAreAcceptableSoEnterSubmits)
     }
 }
 
+TEST(STextInputTest, PartialNumberFinishesEditingOnFocusOut)
+{
+    Field field(numberOptions());
+    QApplication::setActiveWindow(field.input.get());
+    field.input->setFocus();
+    ASSERT_TRUE(waitUntil([&] { return field.line()->hasFocus(); }, 1000));
+    QTest::keyClicks(field.line(), QStringLiteral("7,"));
+    QSignalSpy finished(field.line(), &QLineEdit::editingFinished);
+    field.line()->clearFocus();
+    EXPECT_EQ(finished.count(), 1);
+    EXPECT_EQ(field.controller->text(), QStringLiteral("7,"));
+}
+
+TEST(STextInputTest, PastingWithTheKeyboardGoesThroughTheFilters)
+{
+    Field field(moneyOptions());
+    QGuiApplication::clipboard()->setText(QStringLiteral("TL 1.250,50"));
+    QTest::keySequence(field.line(), QKeySequence::Paste);
+    EXPECT_EQ(field.line()->text(), QStringLiteral("1.250,50"));
+    QGuiApplication::clipboard()->setText(QStringLiteral(",5"));
+    QTest::keySequence(field.line(), QKeySequence::Paste);
+    EXPECT_EQ(field.line()->text(), QStringLiteral("1.250,50"));
+    EXPECT_EQ(field.changes, QStringList{QStringLiteral("1.250,50")});
+}
+
 TEST(STextInputTest, MoneyWinsOverNumberInputAndGivenFilters)
 {
     STextInputOptions options = moneyOptions();
