@@ -1,5 +1,6 @@
 #include "core/controls/s_input_decoration.h"
 
+#include "core/controls/s_text.h"
 #include "core/module/app_template.h"
 #include "core/module/module_manager.h"
 #include "core/module/theme_manager.h"
@@ -39,6 +40,14 @@ protected:
     }
 };
 
+// The theme's small label style at the caption size.
+QFont captionFont(const QFont &base)
+{
+    TextStyle style = ModuleManager::getTextTheme().labelSmall;
+    style.size = kCaptionPixelSize;
+    return fontWithStyle(base, style);
+}
+
 } // namespace
 
 SInputDecoration::SInputDecoration(const QString &caption, QWidget *child, int height, int width, QWidget *parent)
@@ -65,9 +74,7 @@ QSize SInputDecoration::sizeHint() const
 
 QRect SInputDecoration::captionRect() const
 {
-    QFont f = font();
-    f.setPixelSize(kCaptionPixelSize);
-    const QFontMetrics metrics(f);
+    const QFontMetrics metrics(captionFont(font()));
     const int w = metrics.horizontalAdvance(m_caption);
     const int x = layoutDirection() == Qt::RightToLeft ? kCaptionEndInset : m_width - kCaptionEndInset - w;
     return QRect(x, kSpace + kCaptionTop, w, metrics.height());
@@ -78,9 +85,7 @@ void SInputDecoration::paintEvent(QPaintEvent *)
     if (m_caption.isEmpty())
         return;
     QPainter painter(this);
-    QFont f = font();
-    f.setPixelSize(kCaptionPixelSize);
-    painter.setFont(f);
+    painter.setFont(captionFont(font()));
     // onPrimaryContainer falls back to onPrimary when the scheme has none.
     painter.setPen(ModuleManager::getColors().onPrimaryContainer());
     painter.drawText(captionRect(), Qt::AlignCenter, m_caption);
