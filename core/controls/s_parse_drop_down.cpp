@@ -100,8 +100,13 @@ void SParseDropDown::setSelectedItem(std::optional<ParseObject> selected)
 void SParseDropDown::rebuild()
 {
     const bool withSearch = m_options.useSearch && m_items.size() > kPlainMenuLimit;
+    // A form is retired with deleteLater: the owner may rebuild from inside its change callback.
     if (withSearch) {
-        delete m_plain;
+        if (m_plain) {
+            m_plain->hide();
+            m_plain->deleteLater();
+            m_plain = nullptr;
+        }
         if (m_search) {
             m_search->setItems(m_items);
             m_search->setSelectedItem(m_options.selectedItem);
@@ -111,7 +116,12 @@ void SParseDropDown::rebuild()
         }
         return;
     }
-    delete m_search;
+    if (m_search) {
+        m_search->close();
+        m_search->hide();
+        m_search->deleteLater();
+        m_search = nullptr;
+    }
     QList<SDropDownItem> entries;
     if (m_options.hepsiEkle)
         entries.append(makeDropItem({}, Lang::txt(m_options.emptyLabel.isEmpty() ? QStringLiteral("hepsi")
@@ -286,13 +296,17 @@ void SParseDropDownWithSearch::close()
 
 void SParseDropDownWithSearch::pick(int key)
 {
-    if (m_onChanged) {
+    // The owner may rebuild or remove this control from inside its callback.
+    const QPointer<SParseDropDownWithSearch> self(this);
+    const SParseOnChanged onChanged = m_onChanged;
+    if (onChanged) {
         if (key == kAllEntry)
-            m_onChanged(std::nullopt);
+            onChanged(std::nullopt);
         else if (key >= 0 && key < m_items.size())
-            m_onChanged(m_items[key]);
+            onChanged(std::optional<ParseObject>(m_items[key]));
     }
-    close();
+    if (self)
+        close();
 }
 
 QFont SParseDropDownWithSearch::labelFont() const

@@ -62,6 +62,10 @@ void SearchList::showEntries(QList<SearchListEntry> entries)
     m_entries = std::move(entries);
     m_list->clear();
     const ColorScheme colors = ThemeApplier::colors();
+    // The panel paints the background; lines use the label colour of the theme in force.
+    const QColor text = colors.onPrimaryContainer().isValid() ? colors.onPrimaryContainer() : colors.onPrimary();
+    m_list->setStyleSheet(QStringLiteral("QListWidget { background: transparent; color: %1; font-size: 12px; }")
+                              .arg(text.name(QColor::HexArgb)));
     QColor highlight = colors.primary();
     highlight.setAlphaF(0.10f);
     int current = -1;

@@ -364,3 +364,62 @@ TEST(SParseDropDownWithSearch, NotLaidOutYetAClickDoesNothing)
     drop.open();
     EXPECT_FALSE(drop.isOpen());
 }
+
+TEST(SParseDropDown, TheOwnerMayRebuildFromInsideTheCallback)
+{
+    Host host;
+    SParseDropDown *drop = nullptr;
+    QList<std::optional<ParseObject>> seen;
+    const QList<ParseObject> six = records({"a1", "a2", "a3", "b1", "b2", "b3"});
+    drop = new SParseDropDown(six, "name", [&](std::optional<ParseObject> r) {
+        seen.append(r);
+        drop->setSelectedItem(r);
+        drop->setItems(records({"x"})); // the search form goes away while it reports
+    });
+    host.layout->addWidget(drop);
+    host.layout->addStretch();
+    host.show();
+    SParseDropDownWithSearch *form = drop->searchForm();
+    ASSERT_NE(form, nullptr);
+    QTest::mouseClick(form, Qt::LeftButton);
+    ASSERT_TRUE(form->isOpen());
+    QTest::keyClick(form->searchList()->searchBox(), Qt::Key_Down);
+    QTest::keyClick(form->searchList()->searchBox(), Qt::Key_Return);
+    ASSERT_EQ(seen.size(), 1);
+    EXPECT_EQ(seen[0]->objectId(), "id0");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_NE(drop->plainMenu(), nullptr);
+    EXPECT_EQ(drop->plainMenu()->count(), 2);
+    EXPECT_EQ(drop->plainMenu()->shownText(), "x") << "the new list holds the chosen identifier";
+
+    // The plain menu rebuilt from its own callback keeps working and shows the owner's choice.
+    drop->setItems(records({"x", "y"}));
+    emit drop->plainMenu()->activated(2);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(seen.last()->objectId(), "id1");
+    EXPECT_EQ(drop->plainMenu()->shownText(), SDropDown::kHint) << "the owner's new list lacks the choice";
+    drop->setItems(records({"x", "y"}));
+    drop->setSelectedItem(record("id1", "copy"));
+    EXPECT_EQ(drop->plainMenu()->shownText(), "y");
+}
+
+TEST(SParseDropDownWithSearch, OpeningCentresTheChosenEntry)
+{
+    QStringList names;
+    for (int i = 0; i < 60; ++i)
+        names.append(QStringLiteral("Kayıt %1").arg(i));
+    SParseDropDownOptions options;
+    options.selectedItem = record("id40", "copy");
+    Host host;
+    auto *drop = new SParseDropDownWithSearch(records(names), "name", {}, options);
+    host.layout->addWidget(drop);
+    host.layout->addStretch();
+    host.show();
+    QTest::mouseClick(drop, Qt::LeftButton);
+    ASSERT_TRUE(drop->isOpen());
+    QListWidget *list = drop->searchList()->list();
+    const QRect chosen = list->visualItemRect(list->item(41)); // the all-entry comes first
+    EXPECT_TRUE(list->viewport()->rect().contains(chosen.center()));
+    EXPECT_NEAR(chosen.center().y(), list->viewport()->height() / 2, chosen.height());
+    EXPECT_LE(drop->overlay()->height(), 320 + 2 * WindowOverlay::kShadow);
+}
