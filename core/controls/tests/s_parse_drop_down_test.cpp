@@ -56,7 +56,19 @@ struct Host
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     }
+    // The control at the top of the shown window.
+    void place(QWidget *control)
+    {
+        layout->addWidget(control);
+        layout->addStretch();
+        show();
+    }
 };
+
+QList<ParseObject> sixRecords()
+{
+    return records({"a1", "a2", "a3", "b1", "b2", "b3"});
+}
 
 } // namespace
 
@@ -235,9 +247,7 @@ TEST(SParseDropDownWithSearch, TypingFiltersAtOnceAndTheAllEntryHidesWhileTextIs
     Lang::setLanguage("tr");
     Host host;
     auto *drop = new SParseDropDownWithSearch(records({"İstanbul", "Irmak", "Şişli", "Ankara", "Bursa", "Van"}), "name", {});
-    host.layout->addWidget(drop);
-    host.layout->addStretch();
-    host.show();
+    host.place(drop);
 
     QTest::mouseClick(drop, Qt::LeftButton);
     ASSERT_TRUE(drop->isOpen());
@@ -259,10 +269,8 @@ TEST(SParseDropDownWithSearch, KeyboardMovesPicksAndCloses)
 {
     Choices choices;
     Host host;
-    auto *drop = new SParseDropDownWithSearch(records({"a1", "a2", "a3", "b1", "b2", "b3"}), "name", choices.callback());
-    host.layout->addWidget(drop);
-    host.layout->addStretch();
-    host.show();
+    auto *drop = new SParseDropDownWithSearch(sixRecords(), "name", choices.callback());
+    host.place(drop);
     drop->setFocus();
 
     QTest::keyClick(drop, Qt::Key_Return);
@@ -290,10 +298,8 @@ TEST(SParseDropDownWithSearch, ClickingTheAllEntryReportsNothingAndTheSearchText
 {
     Choices choices;
     Host host;
-    auto *drop = new SParseDropDownWithSearch(records({"a1", "a2", "a3", "b1", "b2", "b3"}), "name", choices.callback());
-    host.layout->addWidget(drop);
-    host.layout->addStretch();
-    host.show();
+    auto *drop = new SParseDropDownWithSearch(sixRecords(), "name", choices.callback());
+    host.place(drop);
 
     QTest::mouseClick(drop, Qt::LeftButton);
     QListWidget *list = drop->searchList()->list();
@@ -322,7 +328,7 @@ TEST(SParseDropDownWithSearch, ClosesOnAnOutsideClickAndWhenItsScrollAreaScrolls
     area->setWidgetResizable(false);
     auto *content = new QWidget;
     content->resize(300, 2000);
-    auto *drop = new SParseDropDownWithSearch(records({"a1", "a2", "a3", "b1", "b2", "b3"}), "name", choices.callback(), {}, content);
+    auto *drop = new SParseDropDownWithSearch(sixRecords(), "name", choices.callback(), {}, content);
     drop->setGeometry(10, 10, 250, 36);
     area->setWidget(content);
     host.layout->addWidget(other);
@@ -347,7 +353,7 @@ TEST(SParseDropDownWithSearch, ClosesOnAnOutsideClickAndWhenItsScrollAreaScrolls
 TEST(SParseDropDownWithSearch, RemovingTheControlRemovesTheList)
 {
     Host host;
-    auto *drop = new SParseDropDownWithSearch(records({"a1", "a2", "a3", "b1", "b2", "b3"}), "name", {});
+    auto *drop = new SParseDropDownWithSearch(sixRecords(), "name", {});
     host.layout->addWidget(drop);
     host.show();
     QTest::mouseClick(drop, Qt::LeftButton);
@@ -360,7 +366,7 @@ TEST(SParseDropDownWithSearch, RemovingTheControlRemovesTheList)
 
 TEST(SParseDropDownWithSearch, NotLaidOutYetAClickDoesNothing)
 {
-    SParseDropDownWithSearch drop(records({"a1", "a2", "a3", "b1", "b2", "b3"}), "name", {});
+    SParseDropDownWithSearch drop(sixRecords(), "name", {});
     drop.open();
     EXPECT_FALSE(drop.isOpen());
 }
@@ -370,15 +376,12 @@ TEST(SParseDropDown, TheOwnerMayRebuildFromInsideTheCallback)
     Host host;
     SParseDropDown *drop = nullptr;
     QList<std::optional<ParseObject>> seen;
-    const QList<ParseObject> six = records({"a1", "a2", "a3", "b1", "b2", "b3"});
-    drop = new SParseDropDown(six, "name", [&](std::optional<ParseObject> r) {
+    drop = new SParseDropDown(sixRecords(), "name", [&](std::optional<ParseObject> r) {
         seen.append(r);
         drop->setSelectedItem(r);
         drop->setItems(records({"x"})); // the search form goes away while it reports
     });
-    host.layout->addWidget(drop);
-    host.layout->addStretch();
-    host.show();
+    host.place(drop);
     SParseDropDownWithSearch *form = drop->searchForm();
     ASSERT_NE(form, nullptr);
     QTest::mouseClick(form, Qt::LeftButton);
@@ -412,9 +415,7 @@ TEST(SParseDropDownWithSearch, OpeningCentresTheChosenEntry)
     options.selectedItem = record("id40", "copy");
     Host host;
     auto *drop = new SParseDropDownWithSearch(records(names), "name", {}, options);
-    host.layout->addWidget(drop);
-    host.layout->addStretch();
-    host.show();
+    host.place(drop);
     QTest::mouseClick(drop, Qt::LeftButton);
     ASSERT_TRUE(drop->isOpen());
     QListWidget *list = drop->searchList()->list();
