@@ -1,5 +1,6 @@
 #include "core/controls/s_drop_down.h"
 
+#include "core/controls/fit_text_delegate.h"
 #include "core/theme/theme_applier.h"
 
 #include <QAbstractItemView>
@@ -20,6 +21,7 @@ SDropDown::SDropDown(QList<SDropDownItem> items, OnChanged onChanged, SDropDownV
                                              : QComboBox::AdjustToContents);
     setSizePolicy(m_options.isExpanded ? QSizePolicy::Expanding : QSizePolicy::Fixed, QSizePolicy::Fixed);
     connect(this, &QComboBox::activated, this, &SDropDown::onActivated);
+    setLineLayout(32, std::nullopt, std::nullopt);
     rebuild();
     restyle();
 }
@@ -28,6 +30,16 @@ void SDropDown::setItems(QList<SDropDownItem> items)
 {
     m_items = std::move(items);
     rebuild();
+}
+
+void SDropDown::setLineLayout(int lineHeight, std::optional<int> maxLines, std::optional<QFont> font)
+{
+    auto *delegate = new FitTextDelegate(lineHeight, maxLines, view());
+    delegate->setBaseFont(font);
+    QAbstractItemDelegate *old = view()->itemDelegate();
+    view()->setItemDelegate(delegate);
+    if (old && old->parent() == view())
+        old->deleteLater();
 }
 
 void SDropDown::setValue(SDropDownValue value)

@@ -5,6 +5,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <variant>
 
 // One choice of the simple drop-down. Items are told apart by identity (the same object), so
@@ -45,6 +46,8 @@ public:
               SDropDownOptions options = {}, QWidget *parent = nullptr);
 
     void setItems(QList<SDropDownItem> items);
+    // Height of the menu lines and, when given, how many lines a label may wrap onto.
+    void setLineLayout(int lineHeight, std::optional<int> maxLines, std::optional<QFont> font);
     void setValue(SDropDownValue value);
 
     // The entries as built: the empty entry (when asked for) then the given items.

@@ -156,8 +156,7 @@ void SParseDropDown::rebuild()
         m_plain->hide();
     }
     m_plain = new SDropDown(entries, onChanged, value, SDropDownOptions{false, {}, true, m_options.useBorder}, this);
-    if (m_options.dropItemFont)
-        m_plain->setFont(*m_options.dropItemFont);
+    m_plain->setLineLayout(48, m_options.itemMaxLines, m_options.dropItemFont);
     layout()->addWidget(m_plain);
 }
 
@@ -267,6 +266,7 @@ void SParseDropDownWithSearch::open()
     auto *layout = new QVBoxLayout(m_overlay);
     layout->setContentsMargins(m_overlay->contentsMargins());
     layout->addWidget(m_list);
+    m_list->setLineLayout(m_options.itemMaxLines, m_options.dropItemFont);
     m_list->setSearchText(m_searchText);
     connect(m_list, &SearchList::entriesChanged, m_overlay, [this] {
         if (m_overlay && m_list)

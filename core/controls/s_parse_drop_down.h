@@ -2,6 +2,7 @@
 
 #include "core/controls/s_drop_down.h"
 #include "core/controls/search_list.h"
+#include "core/controls/window_overlay.h"
 #include "core/model/parse_object.h"
 
 #include <QList>
@@ -11,7 +12,6 @@
 #include <functional>
 #include <optional>
 
-class WindowOverlay;
 
 // Settings shared by the record drop-down and its form with a search list.
 struct SParseDropDownOptions

@@ -1,5 +1,6 @@
 #include "core/controls/search_list.h"
 
+#include "core/controls/fit_text_delegate.h"
 #include "core/theme/theme_applier.h"
 
 #include <QKeyEvent>
@@ -24,12 +25,12 @@ SearchList::SearchList(Search search, QString hint, QWidget *parent)
     m_box->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid palette(mid); border-radius: 6px; "
                                         "padding: 4px; font-size: 12px; }"));
     m_list->setFrameShape(QFrame::NoFrame);
-    m_list->setWordWrap(true);
     m_list->setFocusPolicy(Qt::NoFocus);
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     layout->addWidget(m_box);
     layout->addWidget(m_list, 1);
     m_box->installEventFilter(this);
+    setLineLayout(std::nullopt, std::nullopt);
     connect(m_box, &QLineEdit::textChanged, this, &SearchList::runSearch);
     connect(m_list, &QListWidget::itemClicked, this,
             [this](QListWidgetItem *item) { pickRow(m_list->row(item)); });
@@ -71,7 +72,6 @@ void SearchList::showEntries(QList<SearchListEntry> entries)
     int current = -1;
     for (const SearchListEntry &entry : std::as_const(m_entries)) {
         auto *item = new QListWidgetItem(entry.label, m_list);
-        item->setSizeHint(QSize(0, 36));
         if (!entry.selectable)
             item->setFlags(Qt::ItemIsEnabled);
         if (entry.highlighted) {
@@ -89,6 +89,16 @@ void SearchList::showEntries(QList<SearchListEntry> entries)
     }
     m_list->setCurrentRow(current);
     emit entriesChanged();
+}
+
+void SearchList::setLineLayout(std::optional<int> maxLines, std::optional<QFont> font)
+{
+    auto *delegate = new FitTextDelegate(36, maxLines, m_list);
+    delegate->setBaseFont(font);
+    QAbstractItemDelegate *old = m_list->itemDelegate();
+    m_list->setItemDelegate(delegate);
+    if (old && old->parent() == m_list)
+        old->deleteLater();
 }
 
 int SearchList::preferredHeight() const

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 class QLineEdit;
 class QListWidget;
@@ -45,6 +46,8 @@ public:
     int preferredHeight() const;
     // Scrolls at once so the highlighted line stands in the middle.
     void centerHighlighted();
+    // Line layout of the entries: one shrinking line, or up to maxLines wrapped lines.
+    void setLineLayout(std::optional<int> maxLines, std::optional<QFont> font);
 
 signals:
     void picked(int key);
