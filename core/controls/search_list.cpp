@@ -150,6 +150,9 @@ bool SearchList::eventFilter(QObject *watched, QEvent *event)
             pickRow(m_list->currentRow());
             return true;
         case Qt::Key_Escape:
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+            // Leaving by keyboard closes the list and hands focus back to its field.
             emit escapePressed();
             return true;
         default:

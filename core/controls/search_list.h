@@ -24,7 +24,7 @@ struct SearchListEntry
 // The content of a floating list with a search box on top: typing runs the search and shows its
 // answer. A search may suspend (an owner's back-end query); answers that arrive after a newer
 // search started are dropped, so only the newest answer is shown. Up and Down move through the
-// lines from the search box, Enter picks the current line, Escape asks to close.
+// lines from the search box, Enter picks the current line, Escape and Tab ask to close.
 class SearchList : public QWidget
 {
     Q_OBJECT

@@ -292,6 +292,13 @@ TEST(SParseDropDownWithSearch, KeyboardMovesPicksAndCloses)
     QTest::keyClick(drop->searchList()->searchBox(), Qt::Key_Escape);
     EXPECT_FALSE(drop->isOpen());
     EXPECT_EQ(choices.seen.size(), 1) << "closing reports nothing";
+    EXPECT_TRUE(drop->hasFocus());
+
+    QTest::keyClick(drop, Qt::Key_Space);
+    ASSERT_TRUE(drop->isOpen());
+    QTest::keyClick(drop->searchList()->searchBox(), Qt::Key_Tab);
+    EXPECT_FALSE(drop->isOpen()) << "tabbing away leaves no list behind";
+    EXPECT_TRUE(drop->hasFocus());
 }
 
 TEST(SParseDropDownWithSearch, ClickingTheAllEntryReportsNothingAndTheSearchTextSurvivesClosing)
