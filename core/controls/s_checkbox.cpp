@@ -14,6 +14,7 @@
 #include <QPainterPath>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QVariantAnimation>
 
 namespace {
 QString cssColor(const QColor &c)
@@ -25,6 +26,13 @@ QColor withOpacity(QColor color, double opacity)
 {
     color.setAlphaF(opacity);
     return color;
+}
+
+QColor mix(const QColor &a, const QColor &b, double t)
+{
+    const auto lerp = [t](double x, double y) { return x + (y - x) * t; };
+    return QColor::fromRgbF(lerp(a.redF(), b.redF()), lerp(a.greenF(), b.greenF()), lerp(a.blueF(), b.blueF()),
+                            lerp(a.alphaF(), b.alphaF()));
 }
 
 constexpr int kMarkSize = 18;
@@ -125,8 +133,10 @@ SCheckbox::SCheckbox(bool value, std::function<void(bool)> onChanged, Params par
     font.setPixelSize(static_cast<int>(style.size));
     font.setWeight(static_cast<QFont::Weight>(style.weight));
     m_caption->setFont(font);
-    m_caption->setStyleSheet(QStringLiteral("QPushButton { text-align: left; border: none; padding: 4px 8px; color: %1; }")
-                                 .arg(cssColor(style.color)));
+    // Text at the start edge, whichever side that is.
+    const QString start = layoutDirection() == Qt::RightToLeft ? QStringLiteral("right") : QStringLiteral("left");
+    m_caption->setStyleSheet(QStringLiteral("QPushButton { text-align: %1; border: none; padding: 4px 8px; color: %2; }")
+                                 .arg(start, cssColor(style.color)));
     const bool expand = m_params.label && m_params.expandLabel;
     m_caption->setSizePolicy(expand ? QSizePolicy::Expanding : QSizePolicy::Fixed, QSizePolicy::Preferred);
     connect(m_caption, &QPushButton::clicked, this, [this] { report(!m_value); });
@@ -175,6 +185,11 @@ SCheckCard::SCheckCard(bool value, std::function<void(bool)> onChanged, Params p
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
     setAttribute(Qt::WA_Hover);
+    m_change = new QVariantAnimation(this);
+    m_change->setDuration(kChangeMs);
+    m_change->setStartValue(0.0);
+    m_change->setEndValue(1.0);
+    connect(m_change, &QVariantAnimation::valueChanged, this, [this] { update(); });
     m_row = new QHBoxLayout(this);
     m_row->setSpacing(0);
     m_mark = new CheckMark(this);
@@ -299,9 +314,42 @@ void SCheckCard::restyle()
     update();
 }
 
+QColor SCheckCard::shownFill() const
+{
+    const auto fill = fillColor();
+    const QColor target = fill ? *fill : withOpacity(m_fromFill, 0);
+    if (m_change->state() != QAbstractAnimation::Running)
+        return fill ? *fill : QColor(Qt::transparent);
+    const QColor from = m_fromFill.alpha() ? m_fromFill : withOpacity(target, 0);
+    return mix(from, target, m_change->currentValue().toDouble());
+}
+
+QColor SCheckCard::shownFrame() const
+{
+    if (m_change->state() != QAbstractAnimation::Running)
+        return frameColor();
+    return mix(m_fromFrame, frameColor(), m_change->currentValue().toDouble());
+}
+
+double SCheckCard::shownFrameWidth() const
+{
+    if (m_change->state() != QAbstractAnimation::Running)
+        return frameWidth();
+    const double t = m_change->currentValue().toDouble();
+    return m_fromFrameWidth + (frameWidth() - m_fromFrameWidth) * t;
+}
+
 void SCheckCard::setValue(bool value)
 {
-    m_value = value;
+    if (value != m_value) {
+        // The change animates from what is painted now.
+        m_fromFill = shownFill();
+        m_fromFrame = shownFrame();
+        m_fromFrameWidth = shownFrameWidth();
+        m_value = value;
+        m_change->stop();
+        m_change->start();
+    }
     restyle();
 }
 
@@ -309,15 +357,14 @@ void SCheckCard::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const double w = frameWidth();
+    const double w = shownFrameWidth();
     const QRectF box = QRectF(rect()).adjusted(w / 2, w / 2, -w / 2, -w / 2);
     QPainterPath path;
     path.addRoundedRect(box, kRadius, kRadius);
-    if (const auto fill = fillColor())
-        p.fillPath(path, *fill);
+    p.fillPath(path, shownFill());
     if (underMouse() || hasFocus())
         p.fillPath(path, withOpacity(accent(), 0.06));
-    p.setPen(QPen(frameColor(), w));
+    p.setPen(QPen(shownFrame(), w));
     p.drawPath(path);
 }
 

@@ -14,6 +14,7 @@ class QCheckBox;
 class QHBoxLayout;
 class QLabel;
 class QPushButton;
+class QVariantAnimation;
 
 struct SCheckboxParams
 {
@@ -80,6 +81,7 @@ public:
     bool value() const { return m_value; }
 
     static constexpr double kRadius = 10;
+    static constexpr int kChangeMs = 150;
 
     // What the card paints with, from the theme in force.
     std::optional<QColor> fillColor() const;
@@ -103,6 +105,16 @@ private:
     QColor accent() const;
     QColor onAccent() const;
     void restyle();
+    // The fill, frame colour and frame width being painted: the targets, or on the way to them
+    // while a change animates.
+    QColor shownFill() const;
+    QColor shownFrame() const;
+    double shownFrameWidth() const;
+
+    QVariantAnimation *m_change = nullptr;
+    QColor m_fromFill;
+    QColor m_fromFrame;
+    double m_fromFrameWidth = 1;
 
     bool m_value;
     std::function<void(bool)> m_onChanged;

@@ -161,3 +161,16 @@ TEST(SCheckCardTest, InnerSpaceAndTapReportsTheNegation)
     EXPECT_EQ(reported, (QList<bool>{false, true}));
     EXPECT_TRUE(compact.value());  // only the owner changes it
 }
+
+TEST(SCheckCardTest, FillChangeAnimatesToTheNewColour)
+{
+    const QColor primary = ModuleManager::getColors().primary();
+    SCheckCard card(false, [](bool) {}, {.label = QStringLiteral("Nakit"), .variant = SCheckCardVariant::primary});
+    card.resize(160, 44);
+    card.show();
+    const QPoint inside(80, 6);
+    card.setValue(true);
+    const QColor early = card.grab().toImage().pixelColor(inside);
+    EXPECT_NE(early.rgb(), primary.rgb());
+    EXPECT_TRUE(waitUntil([&] { return card.grab().toImage().pixelColor(inside).rgb() == primary.rgb(); }, 1000));
+}
