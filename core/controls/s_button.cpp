@@ -3,6 +3,7 @@
 #include "core/lang/lang.h"
 #include "core/module/module_manager.h"
 #include "core/module/theme_manager.h"
+#include "core/theme/theme_fonts.h"
 
 #include <QEvent>
 #include <algorithm>
@@ -290,13 +291,19 @@ SIconGlyph::SIconGlyph(const QString &iconData, const QColor &color, int size, Q
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-void SIconGlyph::paintGlyph(QPainter &painter, const QRectF &box, const QString &iconData, const QColor &color)
+QFont SIconGlyph::glyphFont(int pixelSize)
 {
     // Icons are glyphs of the icon font, named by their ligature.
-    QFont font(QStringLiteral("Material Icons"));
-    font.setPixelSize(static_cast<int>(box.height()));
+    ThemeFonts::load();
+    QFont font(ThemeFonts::family(QStringLiteral("MaterialIcons")));
+    font.setPixelSize(pixelSize);
+    return font;
+}
+
+void SIconGlyph::paintGlyph(QPainter &painter, const QRectF &box, const QString &iconData, const QColor &color)
+{
     painter.save();
-    painter.setFont(font);
+    painter.setFont(glyphFont(static_cast<int>(box.height())));
     painter.setPen(color);
     painter.drawText(box, Qt::AlignCenter, iconData);
     painter.restore();

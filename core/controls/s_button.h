@@ -268,6 +268,8 @@ public:
     QString iconData() const { return m_iconData; }
     QColor color() const { return m_color; }
 
+    // The icon font at a pixel size; an icon's name shapes into its one glyph.
+    static QFont glyphFont(int pixelSize);
     static void paintGlyph(QPainter &painter, const QRectF &box, const QString &iconData, const QColor &color);
 
 protected:

@@ -5,6 +5,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QFontMetricsF>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -267,4 +268,12 @@ TEST_F(SButtonTest, IconButtonBorderAndPress)
     framed.setFocus();
     QTest::keyClick(&framed, Qt::Key_Enter);
     EXPECT_EQ(presses, 2);
+}
+
+TEST_F(SButtonTest, IconNamesShapeIntoOneGlyphOfTheIconFont)
+{
+    for (const QString &name : {QStringLiteral("save"), QStringLiteral("delete"), QStringLiteral("check_circle")}) {
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_LE(QFontMetricsF(SIconGlyph::glyphFont(24)).horizontalAdvance(name), 25);
+    }
 }
