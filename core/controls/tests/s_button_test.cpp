@@ -277,3 +277,44 @@ TEST_F(SButtonTest, IconNamesShapeIntoOneGlyphOfTheIconFont)
         EXPECT_LE(QFontMetricsF(SIconGlyph::glyphFont(24)).horizontalAdvance(name), 25);
     }
 }
+
+TEST_F(SButtonTest, IconGapSitsOnTheEndSideAndForContentAlwaysOnTheRight)
+{
+    struct Case
+    {
+        const char *name;
+        bool content;
+        Qt::LayoutDirection direction;
+        int gapLeftOfIcon;   // space between the icon and a label on its left
+        int gapRightOfIcon;  // space between the icon and a label on its right
+    };
+    const QList<Case> cases = {
+        {"button, left to right", false, Qt::LeftToRight, -1, 5},
+        {"button, right to left", false, Qt::RightToLeft, 5, -1},
+        {"content, left to right", true, Qt::LeftToRight, -1, 5},
+        {"content, right to left", true, Qt::RightToLeft, 0, -1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget host;
+        host.setLayoutDirection(c.direction);
+        SButtonBase *button = nullptr;
+        if (c.content) {
+            button = new SButtonContent(QStringLiteral("Yeni"), {.iconData = QStringLiteral("add"), .width = 200}, &host);
+        } else {
+            button = new SButton(SButton::Params{.label = QStringLiteral("Yeni"), .iconData = QStringLiteral("add"),
+                                                 .width = 200},
+                                 &host);
+        }
+        host.show();
+        QApplication::processEvents();
+        const QRect icon = button->shownIcon()->geometry();
+        const QRect label = button->label()->geometry();
+        if (c.gapRightOfIcon >= 0) {
+            EXPECT_EQ(label.left() - (icon.right() + 1), c.gapRightOfIcon);
+        }
+        if (c.gapLeftOfIcon >= 0) {
+            EXPECT_EQ(icon.left() - (label.right() + 1), c.gapLeftOfIcon);
+        }
+    }
+}
