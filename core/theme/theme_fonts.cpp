@@ -19,6 +19,7 @@ const FontFiles kFonts[] = {
     {"Roboto", "/usr/share/fonts/truetype/roboto/unhinted/RobotoTTF/",
      {"Roboto-Regular.ttf", "Roboto-Italic.ttf", "Roboto-Light.ttf", "Roboto-Medium.ttf", "Roboto-Bold.ttf",
       "Roboto-Black.ttf"}},
+    {"MaterialIcons", "/usr/share/fonts/truetype/material-design-icons-iconfont/", {"MaterialIcons-Regular.ttf"}},
 };
 
 QHash<QString, QString> &loadedFamilies()
