@@ -82,10 +82,7 @@ void HeroPhotoViewRouteWrapper::paintEvent(QPaintEvent *)
         break;
     }
     case NetworkPicture::State::loading: {
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(Qt::white, 3, Qt::SolidLine, Qt::RoundCap));
-        const QRectF spinner(width() / 2.0 - 16, height() / 2.0 - 16, 32, 32);
-        painter.drawArc(spinner, -m_picture->spinnerAngle() * 16, 270 * 16);
+        paintSpinner(painter, QRectF(rect()).center(), 16, Qt::white, 3, m_picture->spinnerAngle());
         break;
     }
     case NetworkPicture::State::failed:

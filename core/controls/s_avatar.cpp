@@ -2,6 +2,7 @@
 
 #include "core/controls/hero_photo_view_route_wrapper.h"
 #include "core/controls/image_cache.h"
+#include "core/controls/s_glyph.h"
 #include "core/template.h"
 
 #include <QHBoxLayout>
@@ -15,12 +16,6 @@ namespace {
 
 constexpr int kDefaultSize = 50;
 constexpr int kDefaultShape = 45;
-
-QColor withAlpha(QColor color, double alpha)
-{
-    color.setAlphaF(float(alpha));
-    return color;
-}
 
 // The first character of a text, a whole surrogate pair when it is one.
 QString firstCharacter(const QString &text)
@@ -155,10 +150,8 @@ void SAvatar::paintEvent(QPaintEvent *)
         }
         case NetworkPicture::State::loading: {
             painter.fillRect(shape, withAlpha(Qt::black, 0.12));
-            const double r = qMin(shape.width(), shape.height()) / 5;
-            painter.setPen(QPen(family, 2, Qt::SolidLine, Qt::RoundCap));
-            painter.drawArc(QRectF(shape.center().x() - r, shape.center().y() - r, 2 * r, 2 * r),
-                            -m_picture->spinnerAngle() * 16, 270 * 16);
+            paintSpinner(painter, shape.center(), qMin(shape.width(), shape.height()) / 5, family, 2,
+                         m_picture->spinnerAngle());
             break;
         }
         case NetworkPicture::State::failed:

@@ -1,6 +1,7 @@
 #include "core/controls/s_containers.h"
 
 #include "core/controls/s_content_primary_container.h"
+#include "core/controls/s_glyph.h"
 #include "core/module/module_manager.h"
 #include "core/template.h"
 #include "core/theme/theme_applier.h"
@@ -14,12 +15,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QColor withAlpha(QColor color, double alpha)
-{
-    color.setAlphaF(float(alpha));
-    return color;
-}
 
 QMargins all(int v)
 {

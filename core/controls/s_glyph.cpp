@@ -100,3 +100,19 @@ void SGlyph::paintEvent(QPaintEvent *)
     QPainter painter(this);
     paintGlyph(painter, QRectF(rect()), m_glyph, m_color);
 }
+
+void paintSpinner(QPainter &painter, const QPointF &centre, double radius, const QColor &color, double stroke, int angle)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(color, stroke, Qt::SolidLine, Qt::RoundCap));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawArc(QRectF(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius), -angle * 16, 270 * 16);
+    painter.restore();
+}
+
+QColor withAlpha(QColor color, double alpha)
+{
+    color.setAlphaF(float(alpha));
+    return color;
+}

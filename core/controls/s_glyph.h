@@ -8,6 +8,10 @@
 enum class Glyph { warning, info, error, image, photo, question };
 
 void paintGlyph(QPainter &painter, const QRectF &box, Glyph glyph, const QColor &color);
+// A three-quarter ring turned by `angle` degrees: the loading indicator of the picture controls.
+void paintSpinner(QPainter &painter, const QPointF &centre, double radius, const QColor &color, double stroke, int angle);
+// The colour at the given opacity (0..1).
+QColor withAlpha(QColor color, double alpha);
 
 class SGlyph : public QWidget
 {

@@ -127,13 +127,9 @@ void SImage::paintEvent(QPaintEvent *)
         return;
     }
     if (v == View::loading) {
-        QColor veil(Qt::black);
-        veil.setAlphaF(0.12f);
-        painter.fillRect(rect(), veil);
-        const double r = qMin(8.0, qMin(width(), height()) / 3.0);
-        painter.setPen(QPen(scheme.primary(), 2, Qt::SolidLine, Qt::RoundCap));
-        painter.drawArc(QRectF(width() / 2.0 - r, height() / 2.0 - r, 2 * r, 2 * r), -m_picture->spinnerAngle() * 16,
-                        270 * 16);
+        painter.fillRect(rect(), withAlpha(Qt::black, 0.12));
+        paintSpinner(painter, QRectF(rect()).center(), qMin(8.0, qMin(width(), height()) / 3.0), scheme.primary(), 2,
+                     m_picture->spinnerAngle());
         return;
     }
     if (v == View::picture) {

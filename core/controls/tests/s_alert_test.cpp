@@ -83,6 +83,9 @@ TEST(SAlertTest, SuccessPaintsTheSameAsWarningAndDangerTheSameAsError)
     EXPECT_NE(render(warning), render(info));
     // The fill is the kind's background, inside the border.
     EXPECT_EQ(render(warning).pixel(20, 6), 0xFFFFF3CDu);
+    // The icon takes the kind's text colour.
+    EXPECT_EQ(info.icon()->color(), QColor("#055160"));
+    EXPECT_EQ(info.icon()->glyph(), Glyph::info);
 }
 
 TEST(SAlertTest, DarkThemePaintsTranslucentFill)

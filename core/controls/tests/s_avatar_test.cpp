@@ -268,6 +268,22 @@ TEST(ImageCacheTest, OpenSetsTheCacheOnceAndDropsOldEntries)
     QFile::remove(newFile);
 }
 
+TEST_F(AvatarTest, OnlyTheNewestAddressIsShown)
+{
+    TestResponse slow = png(Qt::red);
+    slow.delayMs = 200;
+    server.route("GET", "/slow.png", slow);
+    server.route("GET", "/fast.png", png(Qt::blue));
+    NetworkPicture picture;
+    picture.setAddress(server.baseUrl() + "/slow.png");
+    picture.setAddress(server.baseUrl() + "/fast.png");
+    ASSERT_TRUE(waitUntil([&] { return picture.state() == NetworkPicture::State::ready; }));
+    ASSERT_TRUE(waitUntil([&] { return server.requests().size() == 2; }));
+    QTest::qWait(300);  // the slow answer has arrived by now and was dropped
+    EXPECT_EQ(picture.address(), server.baseUrl() + "/fast.png");
+    EXPECT_EQ(picture.image().pixel(0, 0), 0xFF0000FFu);
+}
+
 class ImageTest : public AvatarTest
 {
 };
