@@ -1,8 +1,10 @@
 #include "core/controls/s_containers.h"
 #include "core/controls/s_content_primary_container.h"
 
+#include "core/module/theme_manager.h"
 #include "core/notifier/theme_notifier.h"
 #include "core/theme/theme_applier.h"
+#include "tests/support/test_app.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -230,6 +232,52 @@ TEST(SPrimaryTabContainerTest, WithoutLeadingTheChildFillsTheWidth)
     EXPECT_EQ(tabs->leadingPart(), nullptr);
     // Outer space 5 each side and the inner space 3 at the end.
     EXPECT_EQ(tabs->childPart()->width(), 1000 - 10 - 3);
+}
+
+} // namespace
+
+
+namespace {
+
+// A template that supplies the card's decoration and outer space.
+class BoxTemplate : public AppTemplate
+{
+public:
+    QString templateName() const override { return QStringLiteral("kutulu"); }
+    void setTemplate() override {}
+    std::optional<BoxDecoration> kutuDekoru(const ColorScheme &, const QColor &background) const override
+    {
+        BoxDecoration d;
+        d.color = background;
+        d.borderRadius = 9;
+        return d;
+    }
+    std::optional<QMarginsF> kutuDisBoslugu(QWidget *) const override { return QMarginsF(4, 6, 4, 6); }
+};
+
+TEST(SContentPrimaryContainerTemplateTest, TemplateDecorationBeatsTheOwnRulesAndExplicitBeatsBoth)
+{
+    runTask(ThemeManager::instance().registerTemplates({std::make_shared<BoxTemplate>()}));
+    {
+        DarkTheme dark;
+        SContentPrimaryContainerOptions options;
+        options.bgColor = QColor("#00FF00");
+        SContentPrimaryContainer card(new QLabel("x"), options);
+        // Not black in dark mode, no shadow: the template's decoration.
+        EXPECT_EQ(*card.decoration().color, QColor("#00FF00"));
+        EXPECT_EQ(card.decoration().borderRadius, 9);
+        EXPECT_TRUE(card.decoration().shadows.isEmpty());
+        EXPECT_EQ(card.margin(), QMargins(4, 6, 4, 6));
+
+        BoxDecoration own;
+        own.color = QColor("#ABCDEF");
+        options.decoration = own;
+        options.margin = QMargins(1, 2, 3, 4);
+        SContentPrimaryContainer explicitCard(nullptr, options);
+        EXPECT_EQ(explicitCard.decoration(), own);
+        EXPECT_EQ(explicitCard.margin(), QMargins(1, 2, 3, 4));
+    }
+    ThemeManager::instance().reset();
 }
 
 } // namespace
