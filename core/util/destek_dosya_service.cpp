@@ -1,5 +1,6 @@
 #include "core/util/destek_dosya_service.h"
 
+#include "core/controls/message_dialog.h"
 #include "core/lang/lang.h"
 #include "core/util/one_shot_latch.h"
 
@@ -11,7 +12,6 @@
 #include <QImage>
 #include <QImageWriter>
 #include <QJsonDocument>
-#include <QLabel>
 #include <QPointer>
 #include <QTimer>
 #include <QUrl>
@@ -23,8 +23,6 @@ namespace {
 const QStringList kImageExtensions = {"jpg", "jpeg", "png", "gif", "webp", "bmp", "heic", "heif"};
 const QStringList kVideoExtensions = {"mp4", "mov", "webm", "m4v", "avi"};
 const QStringList kAudioExtensions = {"mp3", "wav", "m4a", "aac", "ogg"};
-
-constexpr int kNoticeMs = 3000;
 
 FilePicker &pickerOverride()
 {
@@ -59,22 +57,10 @@ Prepared prepare(QByteArray bytes, QString name, const QString &extension, QStri
     return {std::move(bytes), std::move(name), std::move(mimeType)};
 }
 
-// A short notice at the bottom of the page's window; it goes away by itself.
+// A short notice through the shared toast.
 void showNotice(QWidget *page, const QString &text)
 {
-    QWidget *window = page->window();
-    auto *notice = new QLabel(text, window);
-    notice->setObjectName(QStringLiteral("transientNotice"));
-    notice->setWordWrap(true);
-    notice->setAlignment(Qt::AlignCenter);
-    notice->setStyleSheet(QStringLiteral("background:#323232; color:white; padding:10px 16px; border-radius:4px;"));
-    const int width = qMin(window->width() - 32, 560);
-    notice->setFixedWidth(qMax(width, 120));
-    notice->adjustSize();
-    notice->move((window->width() - notice->width()) / 2, window->height() - notice->height() - 24);
-    notice->show();
-    notice->raise();
-    QTimer::singleShot(kNoticeMs, notice, &QObject::deleteLater);
+    MessageDialog::show(text, page, MessageDialogType::error);
 }
 
 QString tooLargeText(const QString &name, bool skipped)

@@ -3,7 +3,7 @@
 #include "core/util/tests/image_fixtures.h"
 
 #include <QFileDialog>
-#include <QLabel>
+#include "core/controls/message_dialog.h"
 #include <QTemporaryDir>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -69,8 +69,8 @@ QByteArray fileNameOf(const FormPart &part)
 QStringList noticesOf(QWidget &window)
 {
     QStringList texts;
-    for (QLabel *label : window.findChildren<QLabel *>("transientNotice"))
-        texts << label->text();
+    for (SToast *toast : window.findChildren<SToast *>())
+        texts << toast->text();
     return texts;
 }
 

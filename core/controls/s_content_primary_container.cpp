@@ -1,0 +1,77 @@
+#include "core/controls/s_content_primary_container.h"
+
+#include "core/module/app_template.h"
+#include "core/module/theme_manager.h"
+#include "core/theme/theme_applier.h"
+
+#include <QVBoxLayout>
+
+namespace {
+
+QMargins rounded(const QMarginsF &m)
+{
+    return {qRound(m.left()), qRound(m.top()), qRound(m.right()), qRound(m.bottom())};
+}
+
+} // namespace
+
+SContentPrimaryContainer::SContentPrimaryContainer(QWidget *child, SContentPrimaryContainerOptions options,
+                                                   QWidget *parent)
+    : SBox(parent)
+    , m_options(std::move(options))
+{
+    if (!m_options.key.isEmpty())
+        setObjectName(m_options.key);
+    QMargins margin(10, 10, 10, 10);
+    if (m_options.margin) {
+        margin = *m_options.margin;
+    } else if (const auto active = ThemeManager::instance().activeTemplate()) {
+        if (const std::optional<QMarginsF> fromTemplate = active->kutuDisBoslugu(this))
+            margin = rounded(*fromTemplate);
+    }
+    setSpacing(margin, m_options.padding.value_or(QMargins(15, 15, 15, 15)));
+    if (m_options.title)
+        column()->addWidget(m_options.title, 0, Qt::AlignLeading);
+    if (child)
+        column()->addWidget(child, m_options.title ? 0 : 1);
+    setBoxSize(m_options.width, m_options.height);
+}
+
+QColor SContentPrimaryContainer::background() const
+{
+    return m_options.bgColor.value_or(ThemeApplier::colors().primaryContainer());
+}
+
+BoxDecoration SContentPrimaryContainer::ownDecoration(const QColor &background)
+{
+    return ownDecoration(background, ThemeApplier::current());
+}
+
+BoxDecoration SContentPrimaryContainer::ownDecoration(const QColor &background, const ThemeData &theme)
+{
+    BoxDecoration d;
+    d.borderRadius = 5;
+    if (theme.colorScheme.isDark()) {
+        d.color = QColor(Qt::black);
+        return d;
+    }
+    d.color = background;
+    if (theme.customColors.showShadows.value_or(true)) {
+        QColor shadow = theme.colorScheme.shadow();
+        shadow.setAlphaF(0.1f);
+        d.shadows << BoxShadow{shadow, QPointF(0, 4), 12, 0};
+    }
+    return d;
+}
+
+BoxDecoration SContentPrimaryContainer::decoration() const
+{
+    if (m_options.decoration)
+        return *m_options.decoration;
+    const QColor bg = background();
+    if (const auto active = ThemeManager::instance().activeTemplate()) {
+        if (std::optional<BoxDecoration> fromTemplate = active->kutuDekoru(ThemeApplier::colors(), bg))
+            return *fromTemplate;
+    }
+    return ownDecoration(bg);
+}
