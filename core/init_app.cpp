@@ -1,6 +1,7 @@
 #include "core/init_app.h"
 
 #include "core/controller/language_service.h"
+#include "core/controls/image_cache.h"
 #include "core/controller/setting_controller.h"
 #include "core/lang/lang.h"
 #include "core/module/language_code.h"
@@ -34,6 +35,8 @@ constexpr int kBaseFontPixels = 14;
 
 QCoro::Task<> initHelperApps()
 {
+    // The network images' disk cache, emptied of pictures older than 50 days.
+    ImageCache::open();
     // Push messaging would start here; the run configuration keeps it off in this program.
     Lang::setLanguage(LanguageService::currentLanguage());
     co_return;

@@ -47,9 +47,9 @@ QFont SAutoSizeText::fontAt(double pointSize) const
     return f;
 }
 
-int SAutoSizeText::linesAt(const QFont &f, int width) const
+int SAutoSizeText::wholeWordLines(const QString &text, const QFont &font, double width)
 {
-    QTextLayout layout(m_text, f);
+    QTextLayout layout(text, font);
     QTextOption option;
     option.setWrapMode(QTextOption::WordWrap);
     layout.setTextOption(option);
@@ -58,13 +58,19 @@ int SAutoSizeText::linesAt(const QFont &f, int width) const
     bool overflow = false;
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(width);
-        // A single word wider than the line does not fit at this size.
-        if (line.naturalTextWidth() > width)
+        if (line.naturalTextWidth() > width + 0.5)
             overflow = true;
         ++lines;
     }
     layout.endLayout();
-    return overflow ? m_maxLines + 1 : lines;
+    return overflow ? 0 : lines;
+}
+
+int SAutoSizeText::linesAt(const QFont &f, int width) const
+{
+    // A single word wider than the line does not fit at this size.
+    const int lines = wholeWordLines(m_text, f, width);
+    return lines == 0 ? m_maxLines + 1 : lines;
 }
 
 double SAutoSizeText::fittedPointSize(int width) const

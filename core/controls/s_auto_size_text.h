@@ -18,6 +18,9 @@ public:
 
     // The point size used at the given width.
     double fittedPointSize(int width) const;
+    // Lines the text takes laid out `width` wide in whole words; 0 when a word does not fit a
+    // line at all. Shared by every control that shrinks its caption to fit.
+    static int wholeWordLines(const QString &text, const QFont &font, double width);
     // The point size used at the current width.
     double currentPointSize() const { return fittedPointSize(width()); }
 

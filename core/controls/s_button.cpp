@@ -1,5 +1,7 @@
 #include "core/controls/s_button.h"
 
+#include "core/controls/s_auto_size_text.h"
+
 #include "core/lang/lang.h"
 #include "core/module/module_manager.h"
 #include "core/module/theme_manager.h"
@@ -23,7 +25,8 @@ constexpr int kLabelMinPixelSize = 2;
 constexpr int kLabelMaxLines = 2;
 constexpr int kIconGap = 5;
 
-QColor withOpacity(QColor color, double factor)
+// The colour faded to a fraction of its own opacity.
+QColor faded(QColor color, double factor)
 {
     color.setAlphaF(color.alphaF() * factor);
     return color;
@@ -52,33 +55,13 @@ bool runAction(const std::function<void()> &onTap)
     return true;
 }
 
-// Lines the text takes when laid out `width` wide with whole words, or 0 when a word does not
-// fit on a line at all.
-int wrappedLines(const QString &text, const QFont &font, double width)
-{
-    QTextLayout layout(text, font);
-    QTextOption option;
-    option.setWrapMode(QTextOption::WordWrap);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    int lines = 0;
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(width);
-        if (line.naturalTextWidth() > width + 0.5)
-            return 0;
-        ++lines;
-    }
-    layout.endLayout();
-    return lines;
-}
-
 // The shrink-to-fit rule of button captions, in one place: the largest pixel size from `start`
 // down to `minimum` at which the text fits the box in at most `maxLines` whole-word lines.
 int shrinkToFit(const QString &text, QFont font, int start, int minimum, const QSizeF &box, int maxLines)
 {
     for (int size = start; size > minimum; --size) {
         font.setPixelSize(size);
-        const int lines = wrappedLines(text, font, box.width());
+        const int lines = SAutoSizeText::wholeWordLines(text, font, box.width());
         if (lines > 0 && lines <= maxLines && lines * QFontMetricsF(font).lineSpacing() <= box.height() + 0.5)
             return size;
     }
@@ -262,7 +245,7 @@ int SButtonLabel::fittedPixelSize() const
 
 int SButtonLabel::lineCount() const
 {
-    return wrappedLines(m_text, fontAt(fittedPixelSize()), width());
+    return SAutoSizeText::wholeWordLines(m_text, fontAt(fittedPixelSize()), width());
 }
 
 QSize SButtonLabel::sizeHint() const
@@ -407,7 +390,7 @@ void SButton::rebuild()
     look.iconColor = m_params.iconColor;
     look.sideSpace = 3;
     look.from = color;
-    look.to = withOpacity(color, 0.9);
+    look.to = faded(color, 0.9);
     look.direction = SButtonGradientDirection::topStartToBottomEnd;
     look.width = m_params.width;
     look.height = m_params.height;
@@ -448,7 +431,7 @@ void SButtonContent::rebuild()
         look.from = m_params.bgColor.value_or(tpl->sButtonRengi().value_or(scheme.primary()));
         look.radius = tpl->sButtonKose();
     }
-    look.to = withOpacity(look.from, 0.9);
+    look.to = faded(look.from, 0.9);
     look.text = m_text;
     look.style = whiteBold();
     look.iconData = m_params.iconData;

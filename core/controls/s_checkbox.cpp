@@ -1,5 +1,7 @@
 #include "core/controls/s_checkbox.h"
 
+#include "core/theme/color_math.h"
+#include "core/theme/qt_theme.h"
 #include "core/controls/s_button.h"
 #include "core/lang/lang.h"
 #include "core/module/module_manager.h"
@@ -17,23 +19,8 @@
 #include <QVariantAnimation>
 
 namespace {
-QString cssColor(const QColor &c)
-{
-    return QStringLiteral("rgba(%1,%2,%3,%4)").arg(c.red()).arg(c.green()).arg(c.blue()).arg(c.alphaF());
-}
 
-QColor withOpacity(QColor color, double opacity)
-{
-    color.setAlphaF(opacity);
-    return color;
-}
 
-QColor mix(const QColor &a, const QColor &b, double t)
-{
-    const auto lerp = [t](double x, double y) { return x + (y - x) * t; };
-    return QColor::fromRgbF(lerp(a.redF(), b.redF()), lerp(a.greenF(), b.greenF()), lerp(a.blueF(), b.blueF()),
-                            lerp(a.alphaF(), b.alphaF()));
-}
 
 constexpr int kMarkSize = 18;
 constexpr int kGap = 8;
@@ -136,7 +123,7 @@ SCheckbox::SCheckbox(bool value, std::function<void(bool)> onChanged, Params par
     // Text at the start edge, whichever side that is.
     const QString start = layoutDirection() == Qt::RightToLeft ? QStringLiteral("right") : QStringLiteral("left");
     m_caption->setStyleSheet(QStringLiteral("QPushButton { text-align: %1; border: none; padding: 4px 8px; color: %2; }")
-                                 .arg(start, cssColor(style.color)));
+                                 .arg(start, QtTheme::css(style.color)));
     const bool expand = m_params.label && m_params.expandLabel;
     m_caption->setSizePolicy(expand ? QSizePolicy::Expanding : QSizePolicy::Fixed, QSizePolicy::Preferred);
     connect(m_caption, &QPushButton::clicked, this, [this] { report(!m_value); });
@@ -321,14 +308,14 @@ QColor SCheckCard::shownFill() const
     if (m_change->state() != QAbstractAnimation::Running)
         return fill ? *fill : QColor(Qt::transparent);
     const QColor from = m_fromFill.alpha() ? m_fromFill : withOpacity(target, 0);
-    return mix(from, target, m_change->currentValue().toDouble());
+    return mixColors(from, target, m_change->currentValue().toDouble());
 }
 
 QColor SCheckCard::shownFrame() const
 {
     if (m_change->state() != QAbstractAnimation::Running)
         return frameColor();
-    return mix(m_fromFrame, frameColor(), m_change->currentValue().toDouble());
+    return mixColors(m_fromFrame, frameColor(), m_change->currentValue().toDouble());
 }
 
 double SCheckCard::shownFrameWidth() const

@@ -1,5 +1,7 @@
 #include "core/controls/s_date_input.h"
 
+#include "core/theme/color_math.h"
+#include "core/theme/qt_theme.h"
 #include "core/lang/lang.h"
 #include "core/module/module_manager.h"
 #include "core/module/theme_manager.h"
@@ -16,10 +18,6 @@
 #include <QVBoxLayout>
 
 namespace {
-QString cssColor(const QColor &c)
-{
-    return QStringLiteral("rgba(%1,%2,%3,%4)").arg(c.red()).arg(c.green()).arg(c.blue()).arg(c.alphaF());
-}
 
 QDateTime localMidnight(const QDate &date)
 {
@@ -140,10 +138,10 @@ void SDateInput::applyFrame()
         QStringLiteral("QLineEdit { border: 1px solid %1; border-radius: %2px; padding: 1px 9px; }"
                        "QLineEdit:focus { border: %3px solid %4; padding: 0px 8px; }"
                        "QLineEdit:disabled { border-color: %5; }")
-            .arg(cssColor(scheme.outline()))
+            .arg(QtTheme::css(scheme.outline()))
             .arg(radius)
             .arg(focusedFrameWidth())
-            .arg(cssColor(focusedFrameColor()), cssColor(disabled)));
+            .arg(QtTheme::css(focusedFrameColor()), QtTheme::css(disabled)));
 }
 
 void SDateInput::openPicker()
