@@ -192,7 +192,8 @@ QWidget *ControlsGalleryPage::dropDowns()
     const auto noRecord = [](std::optional<ParseObject>) {};
     QList<QWidget *> items;
     items << fixedWidth(new SDropDown(choices, none, choices.first()), 200);
-    items << fixedWidth(new SDropDown(choices, none, SDropDownValue(), {.bosEkle = true, .useBorder = true}), 200);
+    items << fixedWidth(new SDropDown(choices, none, SDropDownValue(),
+                                                  {.bosEkle = true, .emptyLabel = Lang::txt(QStringLiteral("hepsi")), .useBorder = true}), 200);
     const QList<ParseObject> few = groups(4);
     items << fixedWidth(new SParseDropDown(few, QStringLiteral("name"), noRecord, {.selectedItem = few[1]}), 200);
     items << fixedWidth(new SParseDropDown(groups(8), QStringLiteral("name"), noRecord, {.useBorder = true}), 220);
