@@ -241,7 +241,7 @@ QWidget *ControlsGalleryPage::containers()
     cards << new SItemContainer(new SRow({text(), caption(QStringLiteral("aktif"))}));
     cards << new SDialogFooter(new SRow({new SButton(SButton::Params{.label = Lang::txt(QStringLiteral("tamam"))}),
                                          new SButton(SButton::Params{.label = Lang::txt(QStringLiteral("iptal"))})}));
-    cards << new SPrimaryTabContainer(caption(QStringLiteral("moduller")), text());
+    cards << fixedWidth(new SPrimaryTabContainer(caption(QStringLiteral("moduller")), text()), 360);
     return grid(cards, 3);
 }
 
