@@ -158,7 +158,8 @@ int SToast::heightForWidth(int width) const
 
 QSize SToast::sizeHint() const
 {
-    const int textWidth = fontMetrics().horizontalAdvance(m_text);
+    // Measured the way the text is wrapped and painted, so a short message stays on one line.
+    const int textWidth = fontMetrics().boundingRect(QRect(0, 0, kToastMaxWidth, 10000), Qt::AlignCenter, m_text).width() + 1;
     const int width = qMin(textWidth + 2 * kToastPadH, kToastMaxWidth);
     return {width, heightForWidth(width)};
 }

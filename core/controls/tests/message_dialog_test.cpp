@@ -148,3 +148,14 @@ TEST(MessageDialogNoWindowTest, NothingFoundShowsNothing)
 }
 
 } // namespace
+
+TEST(MessageDialogTest, ShortMessagesStayOnOneLine)
+{
+    for (const QString text : {QStringLiteral("İşlem başarılı"), QStringLiteral("تمت العملية بنجاح"),
+                               QStringLiteral("Bağlantı hatası")}) {
+        SToast toast(text, Qt::red, nullptr);
+        const QSize hint = toast.sizeHint();
+        const int oneLine = toast.heightForWidth(2000);
+        EXPECT_EQ(toast.heightForWidth(hint.width()), oneLine) << text.toStdString();
+    }
+}
