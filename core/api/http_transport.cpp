@@ -1,5 +1,6 @@
 #include "core/api/http_transport.h"
 
+#include <QCoreApplication>
 #include <QHttpMultiPart>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -158,7 +159,9 @@ QNetworkAccessManager *HttpTransport::network()
 {
     static QPointer<QNetworkAccessManager> manager;
     if (!manager) {
-        manager = new QNetworkAccessManager();
+        // Owned by the application object, so it ends (with any call still in flight) before
+        // the application does, never during the program's static clean-up.
+        manager = new QNetworkAccessManager(QCoreApplication::instance());
         manager->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
     }
     return manager;

@@ -72,14 +72,17 @@ void SAlert::restyle()
     const AlertPalette p = palette(m_type, ThemeApplier::colors().isDark());
     m_icon->set(p.icon, p.text);
     // QLabel ignores document style sheets, so the rules go into the markup itself.
+    // The paragraph follows the layout direction, so right-to-left text starts beside the icon.
+    const QString dir = layoutDirection() == Qt::RightToLeft ? QStringLiteral("rtl") : QStringLiteral("ltr");
     m_text->setText(QStringLiteral("<html><head><style>") + styleSheetFor(p.text) + QStringLiteral("</style></head><body>")
-                    + m_html + QStringLiteral("</body></html>"));
+                    + QStringLiteral("<div dir=\"%1\">").arg(dir) + m_html + QStringLiteral("</div></body></html>"));
     update();
 }
 
 void SAlert::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange)
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange
+        || event->type() == QEvent::LayoutDirectionChange)
         restyle();
     QWidget::changeEvent(event);
 }
