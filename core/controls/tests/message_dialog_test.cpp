@@ -151,7 +151,7 @@ TEST(MessageDialogNoWindowTest, NothingFoundShowsNothing)
 
 TEST(MessageDialogTest, ShortMessagesStayOnOneLine)
 {
-    for (const QString text : {QStringLiteral("İşlem başarılı"), QStringLiteral("تمت العملية بنجاح"),
+    for (const QString &text : {QStringLiteral("İşlem başarılı"), QStringLiteral("تمت العملية بنجاح"),
                                QStringLiteral("Bağlantı hatası")}) {
         SToast toast(text, Qt::red, nullptr);
         const QSize hint = toast.sizeHint();
