@@ -1,5 +1,8 @@
 #include "core/controls/s_drop_down.h"
 
+#include <QPainter>
+#include <QPainterPath>
+
 #include "core/controls/fit_text_delegate.h"
 #include "core/theme/theme_applier.h"
 
@@ -108,11 +111,36 @@ void SDropDown::restyle()
     const QColor menuText = colors.onPrimaryContainer().isValid() ? colors.onPrimaryContainer() : colors.onPrimary();
     const QColor border = colors.shadow().isValid() ? colors.shadow() : QColor(Qt::black);
     QString sheet = QStringLiteral("SDropDown { border-radius: 6px; padding: 2px 6px; font-size: 12px; %1 }"
-                                   "SDropDown QAbstractItemView { border-radius: 6px; background: %2; color: %3; }")
+                                   "SDropDown QAbstractItemView { border-radius: 6px; background: %2; color: %3; }"
+                                   // The arrow is painted by the control itself (paintEvent).
+                                   "SDropDown::drop-down { border: none; width: 20px; }"
+                                   "SDropDown::down-arrow { image: none; width: 0px; height: 0px; }")
                         .arg(m_options.useBorder ? QStringLiteral("background: %1; border: 1px solid %2;")
                                                        .arg(colors.surface().name(QColor::HexArgb), border.name(QColor::HexArgb))
                                                  : QStringLiteral("border: none;"),
                              menuBackground.name(QColor::HexArgb), menuText.name(QColor::HexArgb));
     setStyleSheet(sheet);
     m_restyling = false;
+}
+
+// The opening arrow at the end edge: primary while the control can be used, the quieter
+// on-primary-container colour while it is disabled.
+void SDropDown::paintEvent(QPaintEvent *event)
+{
+    QComboBox::paintEvent(event);
+    const ColorScheme colors = ThemeApplier::colors();
+    QColor arrow = colors.primary();
+    if (!isEnabled())
+        arrow = colors.onPrimaryContainer().isValid() ? colors.onPrimaryContainer() : colors.onPrimary();
+    const bool rtl = layoutDirection() == Qt::RightToLeft;
+    const qreal centreX = rtl ? 12.0 : width() - 12.0;
+    const qreal centreY = height() / 2.0;
+    QPainterPath path;
+    path.moveTo(centreX - 4.5, centreY - 2.0);
+    path.lineTo(centreX + 4.5, centreY - 2.0);
+    path.lineTo(centreX, centreY + 3.0);
+    path.closeSubpath();
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillPath(path, arrow);
 }

@@ -1,5 +1,7 @@
 #include "core/controls/s_drop_down.h"
 
+#include "core/theme/theme_applier.h"
+
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -119,4 +121,21 @@ TEST(SDropDown, RebuildingWithTheSameItemsAddsTheEmptyEntryOnce)
     EXPECT_EQ(drop.count(), 2);
     EXPECT_EQ(drop.entries().size(), 2);
     EXPECT_EQ(drop.shownText(), "Alpha");
+}
+
+TEST(SDropDown, ArrowSitsAtTheEndEdgeInThePrimaryColour)
+{
+    const SDropDownItem a = makeDropItem("a", "Alpha");
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        SDropDown drop({a}, {}, a);
+        drop.setLayoutDirection(direction);
+        drop.resize(160, 32);
+        const QImage image = drop.grab().toImage();
+        const int endX = direction == Qt::LeftToRight ? image.width() - 12 : 12;
+        const int startX = direction == Qt::LeftToRight ? 12 : image.width() - 12;
+        // The arrow's widest row lies just above the middle.
+        const QColor atEnd = image.pixelColor(endX, image.height() / 2 - 1);
+        EXPECT_EQ(atEnd.rgb(), ThemeApplier::colors().primary().rgb()) << direction;
+        EXPECT_NE(image.pixelColor(startX, image.height() / 2 - 1).rgb(), ThemeApplier::colors().primary().rgb());
+    }
 }
