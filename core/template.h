@@ -6,8 +6,11 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
+#include <QMargins>
 #include <QString>
+#include <QUrl>
 #include <QVariant>
+#include <QCoroTask>
 #include <concepts>
 #include <functional>
 #include <optional>
@@ -199,4 +202,49 @@ public:
     static QString imageUrl(const QString &reference, std::optional<bool> thumb = std::nullopt);
     // The same for any stored file, never the thumbnail.
     static QString fileUrl(const QString &reference);
+
+    // ---- Dialogs, toasts, clipboard, outside addresses ----
+
+    // Asks a yes/no question in a modal dialog that does not block the event loop. True when the
+    // user pressed "onayla"; "iptal", Escape or closing the window give false. onAccept runs on
+    // true, onCancel otherwise; neither runs when the context was destroyed meanwhile.
+    static QCoro::Task<bool> confirmDialog(QWidget *context, QString title = {}, QString description = {},
+                                           std::function<void()> onAccept = {},
+                                           std::function<void()> onCancel = {});
+    // A toast for 2 seconds: green "success", blue "info", purple "notify", red for anything else.
+    // The message is a translation key unless useTranslate is false.
+    static void showToastAlert(QWidget *context, const QString &message, const QString &type = QStringLiteral("alert"),
+                               bool useTranslate = true);
+    // Reports a failed server operation as a red toast for 3 seconds: absent shows the generic
+    // failure text, a record its "message", "error" or "result" entry (the first present); any
+    // other value shows nothing. Only the kind of the error is logged, never its content.
+    // Always true.
+    static bool showSystemError(QWidget *context, const QVariant &error = {});
+    // Puts the text on the clipboard and confirms with a green toast.
+    static void copy(QWidget *context, const QString &text);
+
+    struct LaunchResult
+    {
+        bool launched = false;
+        QString error;
+    };
+    // Hands a web, mail or telephone address to the system; any other scheme ("file:",
+    // "javascript:"...) is refused so that a stored text cannot start a local program.
+    static LaunchResult launchInWebViewOrVC(const QString &address);
+    using UrlOpener = std::function<bool(const QUrl &)>;
+    // Replaces what opens addresses (tests); an empty opener restores the system's. Returns the
+    // previous one.
+    static UrlOpener setUrlOpener(UrlOpener opener);
+
+    // ---- Shared colours and insets ----
+
+    static inline const QColor colorOrange = QColor::fromRgba(0xFFF0810F);
+    static inline const QColor colorRed = QColor::fromRgba(0xFFA7404E);
+    static inline const QColor colorGreen = QColor::fromRgba(0xFF4CAF50);
+    static inline const QColor colorPurple = QColor::fromRgba(0xFF7955CE);
+    static inline const QColor colorPastelBlue = QColor::fromRgba(0xFF59577D);
+    static inline const QColor mColorContentButtonBg = QColor::fromRgba(0xFF5568E8);
+    static inline const QColor mColorContentH = QColor::fromRgba(0xFF30365A);
+    static inline const QMargins divPadding = QMargins(15, 0, 15, 0);
+    static inline const QMargins mContentPadding = QMargins(15, 0, 0, 0);
 };

@@ -53,7 +53,9 @@ QString mapText(const QVariantMap &map)
     return QStringLiteral("{") + parts.join(QStringLiteral(", ")) + QStringLiteral("}");
 }
 
-bool isNone(const QVariant &value)
+} // namespace
+
+bool MessageDialog::isNone(const QVariant &value)
 {
     if (!value.isValid() || value.isNull())
         return true;
@@ -63,8 +65,6 @@ bool isNone(const QVariant &value)
     }
     return false;
 }
-
-} // namespace
 
 QString MessageDialog::textOf(const QVariant &message)
 {

@@ -30,6 +30,8 @@ public:
                      MessageDialogType type = MessageDialogType::error, int durationMs = kDefaultDurationMs,
                      std::optional<QColor> extraColor = std::nullopt);
 
+    // No message: an invalid or null value, or a JSON null.
+    static bool isNone(const QVariant &value);
     // The text a message value shows.
     static QString textOf(const QVariant &message);
     // The background of a kind: success green, alert orange, error and warning red.

@@ -1,0 +1,216 @@
+#include "core/template.h"
+
+#include "core/client_template.h"
+#include "core/controls/message_dialog.h"
+#include "core/lang/lang.h"
+#include "core/theme/theme_applier.h"
+
+#include <QClipboard>
+#include <QCoroSignal>
+#include <QDebug>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QJsonObject>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kToastDurationMs = 2000;
+constexpr int kErrorToastDurationMs = 3000;
+const QColor kMaterialRed = QColor::fromRgba(0xFFF44336);
+
+QColor toastColor(const QString &type)
+{
+    if (type == QLatin1String("success"))
+        return QColor::fromRgba(0xFF4CAF50);
+    if (type == QLatin1String("info"))
+        return QColor::fromRgba(0xFF2196F3);
+    if (type == QLatin1String("notify"))
+        return QColor::fromRgba(0xFF673AB7);
+    return kMaterialRed;
+}
+
+void showToast(QWidget *context, const QString &text, const QColor &color, int durationMs)
+{
+    MessageDialog::show(QVariant(text), context, MessageDialogType::error, durationMs, color);
+}
+
+// The error as a keyed record, or nothing when it is not one.
+std::optional<QVariantMap> recordOf(const QVariant &error)
+{
+    switch (error.typeId()) {
+    case QMetaType::QVariantMap:
+        return error.toMap();
+    case QMetaType::QVariantHash: {
+        QVariantMap map;
+        const QVariantHash hash = error.toHash();
+        for (auto it = hash.cbegin(); it != hash.cend(); ++it)
+            map.insert(it.key(), it.value());
+        return map;
+    }
+    case QMetaType::QJsonObject:
+        return error.toJsonObject().toVariantMap();
+    case QMetaType::QJsonValue:
+        if (error.toJsonValue().isObject())
+            return error.toJsonValue().toObject().toVariantMap();
+        return std::nullopt;
+    default:
+        return std::nullopt;
+    }
+}
+
+QPushButton *dialogButton(const QString &key, QRgb background, QWidget *parent)
+{
+    auto *button = new QPushButton(Lang::txt(key), parent);
+    button->setObjectName(key);
+    button->setMinimumHeight(40);
+    button->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: white; font-size: 18px;"
+                                         " border: none; border-radius: 6px; padding: 0 16px; }"
+                                         "QPushButton:focus { border: 2px solid white; }")
+                              .arg(QColor::fromRgba(background).name()));
+    return button;
+}
+
+QLabel *dialogText(const QString &text, int weight, bool dark, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignCenter);
+    QFont font = label->font();
+    font.setWeight(QFont::Weight(weight));
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, dark ? Qt::white : Qt::black);
+    label->setPalette(palette);
+    return label;
+}
+
+Template::UrlOpener &urlOpener()
+{
+    static Template::UrlOpener opener;
+    return opener;
+}
+
+} // namespace
+
+QCoro::Task<bool> Template::confirmDialog(QWidget *context, QString title, QString description,
+                                          std::function<void()> onAccept, std::function<void()> onCancel)
+{
+    QPointer<QWidget> guard(context);
+    const bool dark = ThemeApplier::current().isDark();
+
+    // Parentless so that the dialog cannot be destroyed under the waiting coroutine; it closes
+    // itself (as a refusal) when the context goes away.
+    auto *dialog = new QDialog(nullptr, Qt::Dialog | Qt::WindowCloseButtonHint | Qt::WindowTitleHint);
+    dialog->setObjectName(QStringLiteral("confirmDialog"));
+    dialog->setWindowModality(Qt::ApplicationModal);
+    dialog->setAttribute(Qt::WA_DeleteOnClose, false);
+    QPalette palette = dialog->palette();
+    palette.setColor(QPalette::Window, dark ? QColor(0x30, 0x30, 0x30) : Qt::white);
+    dialog->setPalette(palette);
+    dialog->setAutoFillBackground(true);
+    if (context)
+        QObject::connect(context, &QObject::destroyed, dialog, &QDialog::reject);
+
+    auto *layout = new QVBoxLayout(dialog);
+    layout->setContentsMargins(40, 24, 40, 24);
+    if (!title.isEmpty())
+        layout->addWidget(dialogText(title, 700, dark, dialog));
+    if (!description.isEmpty())
+        layout->addWidget(dialogText(description, 300, dark, dialog));
+    auto *buttons = new QHBoxLayout;
+    buttons->setContentsMargins(20, 20, 20, 20);
+    QPushButton *accept = dialogButton(QStringLiteral("onayla"), ClientTemplate::colorPrimary().rgba(), dialog);
+    QPushButton *cancel = dialogButton(QStringLiteral("iptal"), 0xFFF44336, dialog);
+    buttons->addWidget(accept);
+    buttons->addWidget(cancel);
+    layout->addLayout(buttons);
+    QObject::connect(accept, &QPushButton::clicked, dialog, &QDialog::accept);
+    QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
+    accept->setDefault(true);
+    accept->setFocus();
+
+    dialog->open();
+    const int code = co_await qCoro(dialog, &QDialog::finished);
+    dialog->deleteLater();
+
+    const bool accepted = code == QDialog::Accepted;
+    if (guard) {
+        if (accepted) {
+            if (onAccept)
+                onAccept();
+        } else if (onCancel) {
+            onCancel();
+        }
+    }
+    co_return accepted;
+}
+
+void Template::showToastAlert(QWidget *context, const QString &message, const QString &type, bool useTranslate)
+{
+    showToast(context, useTranslate ? Lang::txt(message) : message, toastColor(type), kToastDurationMs);
+}
+
+bool Template::showSystemError(QWidget *context, const QVariant &error)
+{
+    // The error may carry personal data from the server: only its kind goes to the log.
+    const bool absent = MessageDialog::isNone(error);
+    const std::optional<QVariantMap> record = absent ? std::nullopt : recordOf(error);
+    const char *kind = absent ? "absent" : record ? "record" : error.typeName();
+    qWarning().noquote() << QStringLiteral("showSystemError: ") + QString::fromLatin1(kind ? kind : "unknown");
+
+    if (absent) {
+        showToast(context, Lang::txt(QStringLiteral("islem_basarisiz_oldu")), kMaterialRed, kErrorToastDurationMs);
+        return true;
+    }
+    if (!record)
+        return true;
+    for (const char *key : {"message", "error", "result"}) {
+        const auto it = record->constFind(QLatin1String(key));
+        if (it == record->cend() || MessageDialog::isNone(it.value()))
+            continue;
+        showToast(context, MessageDialog::textOf(it.value()), kMaterialRed, kErrorToastDurationMs);
+        break;
+    }
+    return true;
+}
+
+void Template::copy(QWidget *context, const QString &text)
+{
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    if (!clipboard)
+        return;
+    clipboard->setText(text);
+    showToastAlert(context, QStringLiteral("kopyalandi"), QStringLiteral("success"));
+}
+
+Template::LaunchResult Template::launchInWebViewOrVC(const QString &address)
+{
+    const QString failure = QStringLiteral("Could not launch ") + address;
+    const QUrl url(address.trimmed(), QUrl::StrictMode);
+    if (!url.isValid())
+        return {false, failure};
+    const QString scheme = url.scheme().toLower();
+    const bool web = (scheme == QLatin1String("http") || scheme == QLatin1String("https")) && !url.host().isEmpty();
+    const bool contact = (scheme == QLatin1String("mailto") || scheme == QLatin1String("tel")) && !url.path().isEmpty();
+    if (!web && !contact)
+        return {false, failure};
+    const UrlOpener &opener = urlOpener();
+    const bool opened = opener ? opener(url) : QDesktopServices::openUrl(url);
+    if (!opened)
+        return {false, failure};
+    return {true, {}};
+}
+
+Template::UrlOpener Template::setUrlOpener(UrlOpener opener)
+{
+    UrlOpener previous = std::move(urlOpener());
+    urlOpener() = std::move(opener);
+    return previous;
+}

@@ -1,0 +1,301 @@
+#include "core/template.h"
+
+#include "core/controls/message_dialog.h"
+#include "core/lang/lang.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/test_app.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDialog>
+#include <QJsonObject>
+#include <QPushButton>
+#include <QTest>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+class TemplateUiTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Lang::setLanguage("tr");
+        window.resize(800, 600);
+        window.show();
+    }
+
+    QList<SToast *> toasts() { return ToastHost::of(&window)->toasts(); }
+
+    QWidget window;
+};
+
+QDialog *openConfirmDialog()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (auto *dialog = qobject_cast<QDialog *>(widget);
+            dialog && dialog->objectName() == QLatin1String("confirmDialog") && dialog->isVisible())
+            return dialog;
+    return nullptr;
+}
+
+// ---- confirmDialog ----
+
+enum class Close { accept, cancel, escape, closeWindow };
+
+struct ConfirmCase
+{
+    const char *name;
+    Close close;
+    bool withActions;
+    bool expected;
+};
+
+class ConfirmDialogTest : public TemplateUiTest, public ::testing::WithParamInterface<ConfirmCase>
+{
+};
+
+TEST_P(ConfirmDialogTest, ResultAndOneActionFollowHowItClosed)
+{
+    const ConfirmCase c = GetParam();
+    int accepted = 0;
+    int cancelled = 0;
+    std::function<void()> onAccept = c.withActions ? std::function<void()>([&] { ++accepted; }) : nullptr;
+    std::function<void()> onCancel = c.withActions ? std::function<void()>([&] { ++cancelled; }) : nullptr;
+    auto task = Template::confirmDialog(&window, "Silinsin mi?", "Geri alinamaz", onAccept, onCancel);
+
+    QPointer<QDialog> dialog = openConfirmDialog();
+    ASSERT_TRUE(dialog);
+    EXPECT_TRUE(dialog->isModal());
+    auto *accept = dialog->findChild<QPushButton *>("onayla");
+    auto *cancel = dialog->findChild<QPushButton *>("iptal");
+    ASSERT_TRUE(accept && cancel);
+    EXPECT_EQ(accept->text(), Lang::txt("onayla"));
+    EXPECT_EQ(cancel->text(), Lang::txt("iptal"));
+    EXPECT_LT(accept->x(), cancel->x());
+
+    switch (c.close) {
+    case Close::accept:
+        QTest::mouseClick(accept, Qt::LeftButton);
+        break;
+    case Close::cancel:
+        QTest::mouseClick(cancel, Qt::LeftButton);
+        break;
+    case Close::escape:
+        QTest::keyClick(dialog, Qt::Key_Escape);
+        break;
+    case Close::closeWindow:
+        dialog->close();
+        break;
+    }
+
+    EXPECT_EQ(runTask(std::move(task)), c.expected);
+    EXPECT_EQ(accepted, c.withActions && c.expected ? 1 : 0);
+    EXPECT_EQ(cancelled, c.withActions && !c.expected ? 1 : 0);
+    EXPECT_TRUE(waitUntil([&] { return dialog.isNull(); }));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Closing, ConfirmDialogTest,
+    ::testing::Values(ConfirmCase{"accept", Close::accept, true, true},
+                      ConfirmCase{"cancelButton", Close::cancel, true, false},
+                      ConfirmCase{"escape", Close::escape, true, false},
+                      ConfirmCase{"closeButton", Close::closeWindow, true, false},
+                      ConfirmCase{"acceptWithoutActions", Close::accept, false, true},
+                      ConfirmCase{"cancelWithoutActions", Close::cancel, false, false}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(TemplateUiTest, ConfirmDialogRunsNoActionWhenTheContextIsGone)
+{
+    auto *page = new QWidget(&window);
+    bool ran = false;
+    auto task = Template::confirmDialog(page, "t", "d", [&] { ran = true; }, [&] { ran = true; });
+    ASSERT_TRUE(openConfirmDialog());
+    delete page;
+    EXPECT_FALSE(runTask(std::move(task)));
+    EXPECT_FALSE(ran);
+}
+
+// ---- showToastAlert ----
+
+struct ToastCase
+{
+    const char *name;
+    QString type;
+    QColor color;
+};
+
+class ToastKindTest : public TemplateUiTest, public ::testing::WithParamInterface<ToastCase>
+{
+};
+
+TEST_P(ToastKindTest, ColourByKindForTwoSeconds)
+{
+    Template::showToastAlert(&window, "onayla", GetParam().type);
+    ASSERT_EQ(toasts().size(), 1);
+    EXPECT_EQ(toasts().last()->background(), GetParam().color);
+    EXPECT_EQ(toasts().last()->text(), Lang::txt("onayla"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, ToastKindTest,
+                         ::testing::Values(ToastCase{"success", "success", QColor(0x4C, 0xAF, 0x50)},
+                                           ToastCase{"info", "info", QColor(0x21, 0x96, 0xF3)},
+                                           ToastCase{"notify", "notify", QColor(0x67, 0x3A, 0xB7)},
+                                           ToastCase{"alert", "alert", QColor(0xF4, 0x43, 0x36)},
+                                           ToastCase{"warningIsRed", "warning", QColor(0xF4, 0x43, 0x36)}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(TemplateUiTest, ToastDefaultsToRed)
+{
+    Template::showToastAlert(&window, "onayla");
+    ASSERT_EQ(toasts().size(), 1);
+    EXPECT_EQ(toasts().last()->background(), QColor(0xF4, 0x43, 0x36));
+}
+
+TEST_F(TemplateUiTest, ToastWithoutTranslationShowsTheTextAsGiven)
+{
+    ASSERT_NE(Lang::txt("onayla"), QStringLiteral("onayla"));
+    Template::showToastAlert(&window, "onayla", "success", false);
+    ASSERT_EQ(toasts().size(), 1);
+    EXPECT_EQ(toasts().last()->text(), QStringLiteral("onayla"));
+}
+
+// ---- showSystemError ----
+
+struct ErrorCase
+{
+    const char *name;
+    QVariant error;
+    QString shown; // empty: nothing shown
+};
+
+class SystemErrorTest : public TemplateUiTest, public ::testing::WithParamInterface<ErrorCase>
+{
+};
+
+TEST_P(SystemErrorTest, ShowsTheErrorTextInRedAndLogsOnlyItsKind)
+{
+    LogCapture log;
+    EXPECT_TRUE(Template::showSystemError(&window, GetParam().error));
+    const QStringList logged = log.linesStartingWith("showSystemError: ");
+    ASSERT_EQ(logged.size(), 1);
+    EXPECT_FALSE(logged.first().contains("gizli"));
+    if (GetParam().shown.isEmpty()) {
+        EXPECT_TRUE(toasts().isEmpty());
+        return;
+    }
+    ASSERT_EQ(toasts().size(), 1);
+    EXPECT_EQ(toasts().last()->text(), GetParam().shown);
+    EXPECT_EQ(toasts().last()->background(), QColor(0xF4, 0x43, 0x36));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Errors, SystemErrorTest,
+    ::testing::Values(
+        ErrorCase{"absent", QVariant(), "İşlem başarısız oldu"},
+        ErrorCase{"jsonNull", QVariant(QJsonValue()), "İşlem başarısız oldu"},
+        ErrorCase{"messageFirst", QVariantMap{{"message", "gizli m"}, {"error", "e"}}, "gizli m"},
+        ErrorCase{"errorWhenNoMessage", QVariantMap{{"error", "gizli hata"}}, "gizli hata"},
+        ErrorCase{"nullMessageSkipped", QVariant(QJsonObject{{"message", QJsonValue()}, {"result", "gizli r"}}),
+                  "gizli r"},
+        ErrorCase{"recordWithoutKnownKeys", QVariantMap{{"code", "gizli"}}, ""},
+        ErrorCase{"plainText", QVariant(QStringLiteral("gizli metin")), ""},
+        ErrorCase{"number", QVariant(7), ""}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// ---- copy ----
+
+TEST_F(TemplateUiTest, CopyPutsTheTextOnTheClipboardAndConfirmsInGreen)
+{
+    Template::copy(&window, "TR12 0001 ABC");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("TR12 0001 ABC"));
+    ASSERT_EQ(toasts().size(), 1);
+    EXPECT_EQ(toasts().last()->text(), Lang::txt("kopyalandi"));
+    EXPECT_NE(toasts().last()->text(), QStringLiteral("kopyalandi"));
+    EXPECT_EQ(toasts().last()->background(), QColor(0x4C, 0xAF, 0x50));
+}
+
+// ---- launchInWebViewOrVC ----
+
+struct LaunchCase
+{
+    const char *name;
+    QString address;
+    bool handedOver;
+};
+
+class LauncherTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Template::setUrlOpener([this](const QUrl &url) {
+            opened << url;
+            return openerAnswer;
+        });
+    }
+    void TearDown() override { Template::setUrlOpener({}); }
+
+    QList<QUrl> opened;
+    bool openerAnswer = true;
+};
+
+class LaunchTest : public LauncherTest, public ::testing::WithParamInterface<LaunchCase>
+{
+};
+
+TEST_P(LaunchTest, OnlyWebMailAndTelephoneAddressesAreHandedOver)
+{
+    LogCapture log;
+    const Template::LaunchResult result = Template::launchInWebViewOrVC(GetParam().address);
+    EXPECT_EQ(result.launched, GetParam().handedOver);
+    EXPECT_EQ(opened.size(), GetParam().handedOver ? 1 : 0);
+    if (GetParam().handedOver) {
+        EXPECT_EQ(opened.first(), QUrl(GetParam().address));
+        EXPECT_TRUE(result.error.isEmpty());
+    } else {
+        EXPECT_EQ(result.error, QStringLiteral("Could not launch ") + GetParam().address);
+    }
+    for (const QString &line : log.lines())
+        EXPECT_FALSE(line.contains(GetParam().address)) << line.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Addresses, LaunchTest,
+    ::testing::Values(LaunchCase{"https", "https://127.0.0.1/fatura?id=5", true},
+                      LaunchCase{"http", "http://127.0.0.1:8080/", true},
+                      LaunchCase{"mailto", "mailto:destek@example.invalid", true},
+                      LaunchCase{"tel", "tel:+905551112233", true},
+                      LaunchCase{"file", "file:///etc/passwd", false},
+                      LaunchCase{"javascript", "javascript:alert(1)", false},
+                      LaunchCase{"noScheme", "127.0.0.1/x", false},
+                      LaunchCase{"httpWithoutHost", "https://", false},
+                      LaunchCase{"empty", "", false}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(LauncherTest, FailureOfThePlatformIsReported)
+{
+    openerAnswer = false;
+    const Template::LaunchResult result = Template::launchInWebViewOrVC("https://127.0.0.1/a");
+    EXPECT_FALSE(result.launched);
+    EXPECT_EQ(result.error, QStringLiteral("Could not launch https://127.0.0.1/a"));
+    EXPECT_EQ(opened.size(), 1);
+}
+
+// ---- Shared constants ----
+
+TEST(TemplateConstantsTest, ColoursAndInsets)
+{
+    EXPECT_EQ(Template::colorOrange.rgba(), 0xFFF0810Fu);
+    EXPECT_EQ(Template::colorRed.rgba(), 0xFFA7404Eu);
+    EXPECT_EQ(Template::colorGreen.rgba(), 0xFF4CAF50u);
+    EXPECT_EQ(Template::colorPurple.rgba(), 0xFF7955CEu);
+    EXPECT_EQ(Template::colorPastelBlue, *Template::getHexColor("#59577d"));
+    EXPECT_EQ(Template::mColorContentButtonBg.rgba(), 0xFF5568E8u);
+    EXPECT_EQ(Template::mColorContentH.rgba(), 0xFF30365Au);
+    EXPECT_EQ(Template::divPadding, QMargins(15, 0, 15, 0));
+    EXPECT_EQ(Template::mContentPadding, QMargins(15, 0, 0, 0));
+}
+
+} // namespace
