@@ -236,6 +236,11 @@ public:
     // previous one.
     static UrlOpener setUrlOpener(UrlOpener opener);
 
+    // Turns the caller's line edit (a null one gets a new line edit) into the plain text field:
+    // the hint is a translation key; numberInput lets only a decimal number with "." be typed
+    // (an edit that would leave anything else keeps the previous text; empty is allowed).
+    static QLineEdit *DefaultInput(QLineEdit *controller, const QString &hintText = {}, bool numberInput = false);
+
     // ---- Shared colours and insets ----
 
     static inline const QColor colorOrange = QColor::fromRgba(0xFFF0810F);

@@ -14,8 +14,11 @@
 #include <QHBoxLayout>
 #include <QJsonObject>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QValidator>
 #include <QVBoxLayout>
 
 namespace {
@@ -90,6 +93,21 @@ QLabel *dialogText(const QString &text, int weight, bool dark, QWidget *parent)
     label->setPalette(palette);
     return label;
 }
+
+// Digits and at most one ".", with a digit on at least one side of it; empty is allowed so the
+// field can be cleared. Anything else is refused and the previous text stays.
+class DecimalValidator : public QValidator
+{
+public:
+    using QValidator::QValidator;
+    State validate(QString &input, int &) const override
+    {
+        static const QRegularExpression decimal(QStringLiteral("^(\\d+\\.?\\d*|\\.\\d+)$"));
+        if (input.isEmpty() || decimal.match(input).hasMatch())
+            return Acceptable;
+        return Invalid;
+    }
+};
 
 Template::UrlOpener &urlOpener()
 {
@@ -213,4 +231,19 @@ Template::UrlOpener Template::setUrlOpener(UrlOpener opener)
     UrlOpener previous = std::move(urlOpener());
     urlOpener() = std::move(opener);
     return previous;
+}
+
+QLineEdit *Template::DefaultInput(QLineEdit *controller, const QString &hintText, bool numberInput)
+{
+    QLineEdit *field = controller ? controller : new QLineEdit;
+    field->setPlaceholderText(hintText.isEmpty() ? QString() : Lang::txt(hintText));
+    if (numberInput) {
+        field->setValidator(new DecimalValidator(field));
+        field->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    } else {
+        field->setValidator(nullptr);
+        field->setInputMethodHints(Qt::ImhNone);
+    }
+    field->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid black; border-radius: 4px; padding: 4px; }"));
+    return field;
 }

@@ -9,10 +9,13 @@
 #include <QClipboard>
 #include <QDialog>
 #include <QJsonObject>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QValidator>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -281,6 +284,58 @@ TEST_F(LauncherTest, FailureOfThePlatformIsReported)
     EXPECT_FALSE(result.launched);
     EXPECT_EQ(result.error, QStringLiteral("Could not launch https://127.0.0.1/a"));
     EXPECT_EQ(opened.size(), 1);
+}
+
+// ---- DefaultInput ----
+
+struct TypingCase
+{
+    const char *name;
+    QString typed;
+    QString shown;
+};
+
+class NumberInputTest : public ::testing::TestWithParam<TypingCase>
+{
+};
+
+TEST_P(NumberInputTest, RefusedKeystrokesKeepThePreviousText)
+{
+    QLineEdit field;
+    ASSERT_EQ(Template::DefaultInput(&field, "onayla", true), &field);
+    EXPECT_EQ(field.placeholderText(), Lang::txt("onayla"));
+    QTest::keyClicks(&field, GetParam().typed);
+    EXPECT_EQ(field.text(), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Typing, NumberInputTest,
+                         ::testing::Values(TypingCase{"decimal", "12.5", "12.5"},
+                                           TypingCase{"secondPointRefused", "1.2.3", "1.23"},
+                                           TypingCase{"lonePointRefused", ".", ""},
+                                           TypingCase{"trailingPoint", "0.", "0."},
+                                           TypingCase{"pointTypedFirstRefused", ".5", "5"},
+                                           TypingCase{"lettersDropped", "1a2b", "12"},
+                                           TypingCase{"commaDropped", "1,5", "15"}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(DefaultInputTest, LeadingPointAndEmptyAreAccepted)
+{
+    QLineEdit *field = Template::DefaultInput(nullptr, {}, true);
+    std::unique_ptr<QLineEdit> owner(field);
+    int pos = 0;
+    QString text = ".5";
+    EXPECT_EQ(field->validator()->validate(text, pos), QValidator::Acceptable);
+    text.clear();
+    EXPECT_EQ(field->validator()->validate(text, pos), QValidator::Acceptable);
+    EXPECT_TRUE(field->placeholderText().isEmpty());
+}
+
+TEST(DefaultInputTest, TextFieldTakesAnything)
+{
+    QLineEdit field;
+    Template::DefaultInput(&field);
+    QTest::keyClicks(&field, "a.b.1");
+    EXPECT_EQ(field.text(), QStringLiteral("a.b.1"));
 }
 
 // ---- Shared constants ----
