@@ -16,6 +16,7 @@
 #include <optional>
 #include <type_traits>
 
+class QFont;
 class QLineEdit;
 class QWidget;
 
@@ -240,6 +241,11 @@ public:
     // the hint is a translation key; numberInput lets only a decimal number with "." be typed
     // (an edit that would leave anything else keeps the previous text; empty is allowed).
     static QLineEdit *DefaultInput(QLineEdit *controller, const QString &hintText = {}, bool numberInput = false);
+
+    // A 40 high header in the given colour: leading at the start, action at the end (either may
+    // be null), the title (a translation key, or blank for none) centred across the whole width.
+    static QWidget *DefaultAppBar(const QColor &color, QWidget *context, QWidget *leading, QWidget *action,
+                                  const QFont &style, const QString &title);
 
     // ---- Shared colours and insets ----
 

@@ -11,6 +11,7 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QGuiApplication>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QJsonObject>
 #include <QLabel>
@@ -246,4 +247,32 @@ QLineEdit *Template::DefaultInput(QLineEdit *controller, const QString &hintText
     }
     field->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid black; border-radius: 4px; padding: 4px; }"));
     return field;
+}
+
+QWidget *Template::DefaultAppBar(const QColor &color, QWidget *context, QWidget *leading, QWidget *action,
+                                 const QFont &style, const QString &title)
+{
+    auto *bar = new QWidget(context);
+    bar->setObjectName(QStringLiteral("defaultAppBar"));
+    bar->setFixedHeight(40);
+    bar->setAutoFillBackground(true);
+    QPalette palette = bar->palette();
+    palette.setColor(QPalette::Window, color);
+    bar->setPalette(palette);
+
+    // All three share one cell so the title stays centred on the bar whatever the sides hold;
+    // AlignLeft/AlignRight follow the layout direction.
+    auto *layout = new QGridLayout(bar);
+    layout->setContentsMargins(0, 0, 0, 0);
+    const QString trimmed = title.trimmed();
+    auto *label = new QLabel(trimmed.isEmpty() ? QString() : Lang::txt(trimmed), bar);
+    label->setObjectName(QStringLiteral("defaultAppBarTitle"));
+    label->setFont(style);
+    label->setAlignment(Qt::AlignCenter);
+    layout->addWidget(label, 0, 0, Qt::AlignCenter);
+    if (leading)
+        layout->addWidget(leading, 0, 0, Qt::AlignLeft | Qt::AlignVCenter);
+    if (action)
+        layout->addWidget(action, 0, 0, Qt::AlignRight | Qt::AlignVCenter);
+    return bar;
 }

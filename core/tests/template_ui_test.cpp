@@ -9,6 +9,8 @@
 #include <QClipboard>
 #include <QDialog>
 #include <QJsonObject>
+#include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -336,6 +338,54 @@ TEST(DefaultInputTest, TextFieldTakesAnything)
     Template::DefaultInput(&field);
     QTest::keyClicks(&field, "a.b.1");
     EXPECT_EQ(field.text(), QStringLiteral("a.b.1"));
+}
+
+// ---- DefaultAppBar ----
+
+struct TitleCase
+{
+    const char *name;
+    QString title;
+    QString shown;
+};
+
+class AppBarTitleTest : public ::testing::TestWithParam<TitleCase>
+{
+};
+
+TEST_P(AppBarTitleTest, TitleIsTranslatedAndBlankStaysEmpty)
+{
+    Lang::setLanguage("tr");
+    QWidget window;
+    QWidget *bar = Template::DefaultAppBar(Qt::blue, &window, nullptr, nullptr, QFont(), GetParam().title);
+    auto *label = bar->findChild<QLabel *>("defaultAppBarTitle");
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->text(), GetParam().shown);
+    EXPECT_EQ(bar->height(), 40);
+}
+
+INSTANTIATE_TEST_SUITE_P(Titles, AppBarTitleTest,
+                         ::testing::Values(TitleCase{"blank", "   ", ""},
+                                           TitleCase{"key", " onayla ", "Onayla"}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(DefaultAppBarTest, LeadingAtTheStartAndActionAtTheEndInBothDirections)
+{
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        QWidget window;
+        window.setLayoutDirection(direction);
+        auto *leading = new QWidget;
+        leading->setFixedSize(30, 30);
+        auto *action = new QWidget;
+        action->setFixedSize(30, 30);
+        QWidget *bar = Template::DefaultAppBar(Qt::blue, &window, leading, action, QFont(), "onayla");
+        bar->resize(400, 40);
+        window.show();
+        bar->layout()->activate();
+        const bool ltr = direction == Qt::LeftToRight;
+        EXPECT_EQ(leading->x(), ltr ? 0 : 370);
+        EXPECT_EQ(action->x(), ltr ? 370 : 0);
+    }
 }
 
 // ---- Shared constants ----
