@@ -247,6 +247,15 @@ public:
     static QWidget *DefaultAppBar(const QColor &color, QWidget *context, QWidget *leading, QWidget *action,
                                   const QFont &style, const QString &title);
 
+    // A stored image shown through the image cache in a box of width by height (absent: the
+    // image's own size), stretched to fill it unless `fit` says otherwise. While it loads a grey
+    // veil with a spinner shows; when it cannot be loaded the fallback shows. A blank reference
+    // gives the fallback itself.
+    static QWidget *urlImageWidget(QWidget *fallback, const QString &reference,
+                                   std::optional<Qt::AspectRatioMode> fit = std::nullopt,
+                                   std::optional<int> height = std::nullopt, std::optional<bool> thumb = std::nullopt,
+                                   std::optional<int> width = std::nullopt);
+
     // ---- Shared colours and insets ----
 
     static inline const QColor colorOrange = QColor::fromRgba(0xFFF0810F);

@@ -1,6 +1,7 @@
 #include "core/template.h"
 
 #include "core/client_template.h"
+#include "core/controls/image_cache.h"
 #include "core/controls/message_dialog.h"
 #include "core/lang/lang.h"
 #include "core/theme/theme_applier.h"
@@ -16,6 +17,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -108,6 +110,91 @@ public:
             return Acceptable;
         return Invalid;
     }
+};
+
+// The box of urlImageWidget: paints the picture's loading veil and spinner, then the picture;
+// on failure it shows the fallback element instead.
+class UrlImage : public QWidget
+{
+public:
+    UrlImage(QWidget *fallback, const QString &address, Qt::AspectRatioMode fit, std::optional<int> width,
+             std::optional<int> height)
+        : m_fallback(fallback)
+        , m_fit(fit)
+        , m_width(width)
+        , m_height(height)
+    {
+        setObjectName(QStringLiteral("urlImage"));
+        if (m_fallback) {
+            m_fallback->setParent(this);
+            m_fallback->hide();
+        }
+        if (m_width)
+            setFixedWidth(*m_width);
+        if (m_height)
+            setFixedHeight(*m_height);
+        QObject::connect(&m_picture, &NetworkPicture::changed, this, [this] {
+            if (m_fallback && m_picture.state() == NetworkPicture::State::failed) {
+                m_fallback->setGeometry(rect());
+                m_fallback->show();
+            }
+            updateGeometry();
+            update();
+        });
+        m_picture.setAddress(address);
+    }
+
+    QSize sizeHint() const override
+    {
+        const QSize own = m_picture.state() == NetworkPicture::State::ready ? m_picture.image().size()
+                          : m_fallback                                      ? m_fallback->sizeHint()
+                                                                            : QSize(0, 0);
+        return {m_width.value_or(own.width()), m_height.value_or(own.height())};
+    }
+
+protected:
+    void resizeEvent(QResizeEvent *) override
+    {
+        if (m_fallback)
+            m_fallback->setGeometry(rect());
+    }
+
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        switch (m_picture.state()) {
+        case NetworkPicture::State::loading: {
+            painter.fillRect(rect(), QColor::fromRgba(0x1F000000));
+            const int side = qMax(8, qMin(qMin(width(), height()) / 3, 36));
+            QRect ring(0, 0, side, side);
+            ring.moveCenter(rect().center());
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setPen(QPen(QColor::fromRgba(0xFFF44336), 3));
+            painter.drawArc(ring, -m_picture.spinnerAngle() * 16, 90 * 16);
+            break;
+        }
+        case NetworkPicture::State::ready: {
+            const QImage image = m_picture.image();
+            const QSize size = image.size().scaled(this->size(), m_fit);
+            QRect target(QPoint(0, 0), size);
+            target.moveCenter(rect().center());
+            painter.setOpacity(m_picture.opacity());
+            painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+            painter.drawImage(target, image);
+            break;
+        }
+        case NetworkPicture::State::none:
+        case NetworkPicture::State::failed:
+            break;
+        }
+    }
+
+private:
+    NetworkPicture m_picture;
+    QPointer<QWidget> m_fallback;
+    Qt::AspectRatioMode m_fit;
+    std::optional<int> m_width;
+    std::optional<int> m_height;
 };
 
 Template::UrlOpener &urlOpener()
@@ -275,4 +362,13 @@ QWidget *Template::DefaultAppBar(const QColor &color, QWidget *context, QWidget 
     if (action)
         layout->addWidget(action, 0, 0, Qt::AlignRight | Qt::AlignVCenter);
     return bar;
+}
+
+QWidget *Template::urlImageWidget(QWidget *fallback, const QString &reference, std::optional<Qt::AspectRatioMode> fit,
+                                  std::optional<int> height, std::optional<bool> thumb, std::optional<int> width)
+{
+    const QString address = imageUrl(reference, thumb);
+    if (address.trimmed().isEmpty())
+        return fallback;
+    return new UrlImage(fallback, address, fit.value_or(Qt::IgnoreAspectRatio), width, height);
 }

@@ -3,9 +3,11 @@
 #include "core/controls/message_dialog.h"
 #include "core/lang/lang.h"
 #include "tests/support/log_capture.h"
+#include "tests/support/test_http_server.h"
 #include "tests/support/test_app.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
 #include <QDialog>
 #include <QJsonObject>
@@ -386,6 +388,52 @@ TEST(DefaultAppBarTest, LeadingAtTheStartAndActionAtTheEndInBothDirections)
         EXPECT_EQ(leading->x(), ltr ? 0 : 370);
         EXPECT_EQ(action->x(), ltr ? 370 : 0);
     }
+}
+
+// ---- urlImageWidget ----
+
+TEST(UrlImageWidgetTest, BlankReferenceGivesTheFallbackItself)
+{
+    QWidget fallback;
+    EXPECT_EQ(Template::urlImageWidget(&fallback, "  "), &fallback);
+}
+
+TEST(UrlImageWidgetTest, UnloadableImageShowsTheFallback)
+{
+    QWidget window;
+    auto *fallback = new QWidget;
+    QWidget *box = Template::urlImageWidget(fallback, TestApp::refusedBaseUrl() + "/a.png", std::nullopt, 50,
+                                            std::nullopt, 60);
+    ASSERT_NE(box, fallback);
+    box->setParent(&window);
+    window.show();
+    EXPECT_EQ(box->size(), QSize(60, 50));
+    EXPECT_TRUE(waitUntil([&] { return fallback->isVisible(); }));
+    EXPECT_EQ(fallback->parentWidget(), box);
+}
+
+TEST(UrlImageWidgetTest, LoadedImageIsPaintedAndTheFallbackStaysHidden)
+{
+    TestHttpServer server;
+    QImage picture(4, 4, QImage::Format_ARGB32);
+    picture.fill(Qt::green);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    TestResponse response;
+    response.body = png;
+    response.contentType = "image/png";
+    server.route("GET", "/pic.png", response);
+
+    QWidget window;
+    auto *fallback = new QWidget;
+    QWidget *box = Template::urlImageWidget(fallback, server.baseUrl() + "/pic.png");
+    box->setParent(&window);
+    window.show();
+    EXPECT_TRUE(waitUntil([&] { return box->sizeHint() == QSize(4, 4); }));
+    EXPECT_FALSE(fallback->isVisible());
+    ASSERT_EQ(server.requests().size(), 1);
 }
 
 // ---- Shared constants ----
