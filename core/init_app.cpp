@@ -4,7 +4,6 @@
 #include "core/controls/image_cache.h"
 #include "core/controller/setting_controller.h"
 #include "core/lang/lang.h"
-#include "core/module/language_code.h"
 #include "core/module/module_manager.h"
 #include "core/module/module_nav_manager.h"
 #include "core/module/providers.h"
@@ -102,7 +101,7 @@ QCoro::Task<> initApp(QList<std::shared_ptr<AppTemplate>> templates, std::functi
 
 std::unique_ptr<QMainWindow> createApplicationFrame()
 {
-    const QString language = mappedLanguageCode(LanguageService::currentLanguage());
+    const QString language = LanguageService::canonicalLanguageCode(LanguageService::currentLanguage());
     QApplication::setLayoutDirection(LanguageService::isRTLLanguage(language) ? Qt::RightToLeft : Qt::LeftToRight);
     QFont font = QApplication::font();
     font.setPixelSize(kBaseFontPixels);

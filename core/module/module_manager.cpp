@@ -1,10 +1,11 @@
 #include "core/module/module_manager.h"
 
+#include "core/controller/language_service.h"
+
 #include "core/theme/theme_applier.h"
 
 #include "core/controller/setting_controller.h"
 #include "core/init_app.h"
-#include "core/module/language_code.h"
 #include "core/module/module_nav_manager.h"
 #include "core/module/module_page_manager.h"
 #include "core/module/ordered_map.h"
@@ -115,7 +116,7 @@ QCoro::Task<> ModuleManager::run(ModuleRunArguments arguments)
 
     SettingController::langList.clear();
     for (const QLocale &locale : std::as_const(arguments.supportedLocales))
-        SettingController::langList.append(languageCodeOf(locale));
+        SettingController::langList.append(LanguageService::languageCode(locale));
 
     buildIndexes();
 

@@ -1,5 +1,7 @@
 #include "core/notifier/base_notifier.h"
 
+#include "core/template.h"
+
 #include <QBoxLayout>
 #include <QWidget>
 
@@ -16,7 +18,7 @@ void BaseNotifier::setLoadingStatus(bool loading)
 
 bool BaseNotifier::isMobileLayout(const QWidget *context)
 {
-    return context && context->window()->width() < kMobileWidthBelow;
+    return context && Template::isMobileView(context);
 }
 
 QWidget *BaseNotifier::row(QWidget *context, QWidget *label, QWidget *field, const RowOptions &options)

@@ -30,7 +30,6 @@ public:
 
     static constexpr int kRowHeight = 70;
     static constexpr int kSecondItemInset = 20;
-    static constexpr int kMobileWidthBelow = 992;
 
     bool loading() const { return m_loading; }
     void setLoadingStatus(bool loading);
