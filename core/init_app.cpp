@@ -17,6 +17,10 @@
 #include "core/theme/theme_applier.h"
 #include "core/util/uuid.h"
 #include "core/view/app_start.h"
+#include "core/view/page_stack.h"
+#include "core/mixin/shell_state.h"
+#include "core/controls/yardim_kapsam.h"
+#include "core/controller/yardim_controller.h"
 
 #include <QApplication>
 #include <QFont>
@@ -113,9 +117,9 @@ std::unique_ptr<QMainWindow> createApplicationFrame()
 
     auto frame = std::make_unique<QMainWindow>();
     frame->setWindowTitle(ModuleManager::appTitle);
-    auto *navigator = new QStackedWidget(frame.get());
+    auto *navigator = new PageStack(frame.get());
     navigator->setObjectName(QStringLiteral("navigator"));
-    navigator->addWidget(new AppStart(navigator));
+    navigator->setRoot(new AppStart(navigator));
     frame->setCentralWidget(navigator);
     ModuleManager::setNavigatorKey(navigator);
     return frame;
@@ -134,5 +138,8 @@ void resetApplication()
     ThemeManager::instance().reset();
     ModuleManager::reset();
     WebViewStart::current() = WebViewStart();
+    ShellState::reset();
+    YardimKapsam::resetStack();
+    YardimController::reset();
     QApplication::setLayoutDirection(Qt::LeftToRight);
 }
