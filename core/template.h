@@ -265,6 +265,7 @@ public:
     static inline const QColor colorPastelBlue = QColor::fromRgba(0xFF59577D);
     static inline const QColor mColorContentButtonBg = QColor::fromRgba(0xFF5568E8);
     static inline const QColor mColorContentH = QColor::fromRgba(0xFF30365A);
-    static inline const QMargins divPadding = QMargins(15, 0, 15, 0);
-    static inline const QMargins mContentPadding = QMargins(15, 0, 0, 0);
+    // Written by the manager home page at every layout pass (narrow windows use less).
+    static inline QMargins divPadding = QMargins(15, 0, 15, 0);
+    static inline QMargins mContentPadding = QMargins(15, 0, 0, 0);
 };

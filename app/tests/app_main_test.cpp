@@ -10,6 +10,9 @@
 #include "core/notifier/menu_notifier.h"
 #include "core/notifier/theme_notifier.h"
 #include "core/view/app_start.h"
+#include "core/view/manager_home_page.h"
+#include "core/notifier/account_notifier.h"
+#include "core/notifier/template_notifier.h"
 #include "module/stock/stock_module.h"
 #include "tests/support/test_app.h"
 
@@ -146,8 +149,8 @@ TEST_F(AppMainTest, FrameShowsTheStartPageOnThePageStack)
     ASSERT_EQ(navigator->count(), 1);
     auto *start = qobject_cast<AppStart *>(navigator->currentWidget());
     ASSERT_NE(start, nullptr);
-    EXPECT_EQ(start->findChild<QLabel *>(QStringLiteral("productName"))->text(), QStringLiteral("Sorvanta"));
-    EXPECT_TRUE(start->findChild<QLabel *>(QStringLiteral("moduleCount"))->text().endsWith(QStringLiteral(": 51")));
+    // Without a login page the start page goes straight to the manager home.
+    EXPECT_NE(start->findChild<ManagerHomePage *>(), nullptr);
     EXPECT_EQ(QApplication::layoutDirection(), Qt::LeftToRight);
     // Pixel sizes do not follow the system's text scaling.
     EXPECT_GT(QApplication::font().pixelSize(), 0);
@@ -159,9 +162,13 @@ TEST_F(AppMainTest, StateHoldersAreDeclaredInOrderAndMadeOnFirstUse)
 
     EXPECT_EQ(Providers::declaredNames(),
               (QStringList{"AccountNotifier", "MenuNotifier", "TemplateNotifier", "ThemeNotifier", "SelectedPageNotifier"}));
-    // The frame made the theme state; the others wait for their first use.
+    // The frame made the theme state and the home page its layout state; the others wait for
+    // their first use.
     EXPECT_TRUE(Providers::isCreated<ThemeNotifier>());
-    EXPECT_FALSE(Providers::isCreated<MenuNotifier>());
+    EXPECT_TRUE(Providers::isCreated<TemplateNotifier>());
+    EXPECT_FALSE(Providers::isCreated<AccountNotifier>());
+    ASSERT_NE(Providers::get<AccountNotifier>(), nullptr);
+    EXPECT_TRUE(Providers::isCreated<AccountNotifier>());
     MenuNotifier *menu = Providers::get<MenuNotifier>();
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->selectedMenu, QStringLiteral("anasayfa"));

@@ -1,5 +1,7 @@
 #include "core/controller/yardim_controller.h"
 
+#include "core/util/turkish_text.h"
+
 namespace {
 QList<YardimController::HelpPage> &pages()
 {
@@ -19,9 +21,10 @@ std::optional<QString> YardimController::kodBul(const std::optional<QString> &co
         if (page.code == text)
             return page.code;
     }
-    const QString title = text.toLower();
+    // Titles compare without case; the Turkish i forms are folded so "İ" meets "i".
+    const QString title = turkishSearchKey(text);
     for (const HelpPage &page : std::as_const(pages())) {
-        if (page.title.trimmed().toLower() == title)
+        if (turkishSearchKey(page.title.trimmed()) == title)
             return page.code;
     }
     return std::nullopt;

@@ -121,6 +121,7 @@ public:
     // and customer mode (tests).
     static void reset();
 
-private:
+    // Builds the named-page and function indexes from the registered modules; run does it, and
+    // tests that register modules by hand.
     static void buildIndexes();
 };

@@ -1,7 +1,16 @@
 #include "core/module/module_page_manager.h"
 
+#include "core/view/manager_home_page.h"
+
+namespace {
+QWidget *defaultManagerHomePage()
+{
+    return new ManagerHomePage;
+}
+}
+
 std::function<QWidget *()> ModulePageManager::getLoginPage;
-std::function<QWidget *()> ModulePageManager::getManagerHomePage;
+std::function<QWidget *()> ModulePageManager::getManagerHomePage = defaultManagerHomePage;
 std::function<QWidget *()> ModulePageManager::getHomeContentPage;
 std::function<QWidget *()> ModulePageManager::getTumIslemlerPage;
 std::function<QWidget *(const ParseObject &)> ModulePageManager::getUserProfileHomePage;
@@ -12,7 +21,7 @@ QStringList ModulePageManager::rightBarItemList;
 void ModulePageManager::reset()
 {
     getLoginPage = {};
-    getManagerHomePage = {};
+    getManagerHomePage = defaultManagerHomePage;
     getHomeContentPage = {};
     getTumIslemlerPage = {};
     getUserProfileHomePage = {};

@@ -1,32 +1,19 @@
 #include "core/view/app_start.h"
 
-#include "core/lang/lang.h"
-#include "core/module/module_manager.h"
-#include "core/module/run_configuration.h"
+#include "core/mixin/shell_state.h"
+#include "core/view/main_screen.h"
 
-#include <QLabel>
 #include <QVBoxLayout>
 
 AppStart::AppStart(QWidget *parent)
     : QWidget(parent)
 {
+    setObjectName(QStringLiteral("appStart"));
+    ShellState::homeContext = nullptr;
     auto *layout = new QVBoxLayout(this);
-    layout->addStretch();
-    auto *title = new QLabel(RunConfiguration::current().productName, this);
-    title->setObjectName(QStringLiteral("productName"));
-    title->setAlignment(Qt::AlignCenter);
-    QFont titleFont = title->font();
-    titleFont.setPixelSize(28);
-    titleFont.setBold(true);
-    title->setFont(titleFont);
-    layout->addWidget(title);
-
-    auto *modules = new QLabel(QStringLiteral("%1: %2")
-                                   .arg(Lang::txt(QStringLiteral("moduller")))
-                                   .arg(ModuleManager::extraModule.size()),
-                               this);
-    modules->setObjectName(QStringLiteral("moduleCount"));
-    modules->setAlignment(Qt::AlignCenter);
-    layout->addWidget(modules);
-    layout->addStretch();
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    // No update service is built in: the check counts as done at once.
+    updateCheckDone = true;
+    layout->addWidget(new MainScreen(this));
 }

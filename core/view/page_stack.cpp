@@ -1,11 +1,10 @@
 #include "core/view/page_stack.h"
 
 #include <QCoro/QCoroSignal>
-#include <QTimer>
+#include <memory>
 
-// The completion of one pushed page. It outlives the stack by design: when the stack is torn
-// down, completions are delivered from the event loop, after the stack is gone, so a resumed
-// caller never sees a half-destroyed stack.
+// The completion of one pushed page. The pushing coroutine owns it, so it outlives the stack:
+// its signal is awaited through a queued connection, and a caller resumes from the event loop.
 class RouteCompletion : public QObject
 {
     Q_OBJECT
@@ -26,12 +25,10 @@ PageStack::PageStack(QWidget *parent)
 
 PageStack::~PageStack()
 {
+    // The awaiting callers resume from the event loop (the completion signal is awaited through a
+    // queued connection), after the stack is gone.
     for (Route *route : std::as_const(m_routes)) {
-        RouteCompletion *completion = route->completion;
-        QTimer::singleShot(0, completion, [completion] {
-            emit completion->done(QVariant());
-            completion->deleteLater();
-        });
+        emit route->completion->done(QVariant());
         delete route;
     }
     m_routes.clear();
@@ -62,14 +59,13 @@ void PageStack::setRoot(QWidget *page)
 
 QCoro::Task<QVariant> PageStack::push(QWidget *page)
 {
-    auto *route = new Route{page, new RouteCompletion};
-    RouteCompletion *completion = route->completion;
-    m_routes.append(route);
+    std::unique_ptr<RouteCompletion> completion(new RouteCompletion);
+    m_routes.append(new Route{page, completion.get()});
     addWidget(page);
     setCurrentWidget(page);
     page->setFocus();
     emit pushed(page);
-    const QVariant result = co_await qCoro(completion, &RouteCompletion::done);
+    const QVariant result = co_await qCoro(completion.get(), &RouteCompletion::done);
     co_return result;
 }
 
@@ -85,9 +81,7 @@ void PageStack::complete(Route *route, const QVariant &result)
         page->hide();
         page->deleteLater();
     }
-    // Resumes the awaiting caller at once, after the stack is consistent again.
     emit completion->done(result);
-    completion->deleteLater();
 }
 
 void PageStack::replaceAll(QWidget *page)

@@ -9,6 +9,8 @@
 #include "core/theme/theme_applier.h"
 #include "template/tests/all_templates.h"
 #include "tests/support/log_capture.h"
+#include "tests/support/app_frame_test.h"
+#include "tests/support/screenshots.h"
 #include "tests/support/test_app.h"
 
 #include <QApplication>
@@ -19,21 +21,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// Where the pictures go: $SORVANTA_SCREENSHOT_DIR, else screenshots/ in the build folder (the
-// one holding CMakeCache.txt), else the test's temporary folder. Empty when none can be made.
-QString screenshotDir()
-{
-    QString dir = qEnvironmentVariable("SORVANTA_SCREENSHOT_DIR");
-    if (dir.isEmpty()) {
-        QDir build(QCoreApplication::applicationDirPath());
-        while (!build.exists(QStringLiteral("CMakeCache.txt")) && build.cdUp()) {
-        }
-        dir = (build.exists(QStringLiteral("CMakeCache.txt")) ? build.path() : TestApp::rootDir())
-              + QStringLiteral("/screenshots");
-    }
-    return QDir().mkpath(dir) ? dir : QString();
-}
 
 struct GalleryCase
 {
@@ -57,22 +44,8 @@ void PrintTo(const GalleryCase &c, std::ostream *out)
 
 constexpr int kSections = 10;
 
-class ControlsGalleryTest : public ::testing::TestWithParam<GalleryCase>
+class ControlsGalleryTest : public AppFrameTest<::testing::TestWithParam<GalleryCase>>
 {
-protected:
-    void SetUp() override
-    {
-        resetApplication();
-        m_language = Lang::language();
-    }
-    void TearDown() override
-    {
-        Lang::setLanguage(m_language);
-        QApplication::setLayoutDirection(Qt::LeftToRight);
-        resetApplication();
-    }
-
-    QString m_language;
 };
 
 TEST_P(ControlsGalleryTest, RendersEverySectionWithoutWarnings)

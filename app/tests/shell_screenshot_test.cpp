@@ -1,0 +1,63 @@
+#include "app/app_main.h"
+#include "core/controller/language_service.h"
+#include "core/init_app.h"
+#include "core/lang/lang.h"
+#include "core/mixin/shell_state.h"
+#include "core/module/module_manager.h"
+#include "core/view/manager_home_page.h"
+#include "tests/support/app_frame_test.h"
+#include "tests/support/screenshots.h"
+#include "tests/support/test_app.h"
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ShellCase
+{
+    const char *name;
+    int width;
+    const char *language;
+};
+
+void PrintTo(const ShellCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class ShellScreenshotTest : public AppFrameTest<::testing::TestWithParam<ShellCase>>
+{
+};
+
+// The running panel at each width class and right to left: the start page shows the manager
+// home, laid out for the window.
+TEST_P(ShellScreenshotTest, RunningPanelShowsTheManagerHome)
+{
+    const ShellCase &c = GetParam();
+    // The panel starts in the language saved by the user.
+    LanguageService::saveLanguage(QString::fromLatin1(c.language));
+    runTask(appMain({}));
+    QMainWindow *frame = applicationFrame();
+    ASSERT_NE(frame, nullptr);
+    frame->resize(c.width, 800);
+    QTest::qWait(50);
+
+    auto *home = frame->findChild<ManagerHomePage *>();
+    ASSERT_NE(home, nullptr);
+    EXPECT_EQ(ShellState::homeContext.data(), home);
+    EXPECT_EQ(home->layoutDirection(), QString::fromLatin1(c.language) == QLatin1String("ar") ? Qt::RightToLeft
+                                                                                             : Qt::LeftToRight);
+    EXPECT_EQ(ShellState::isDesktopLayout, c.width >= 992);
+    EXPECT_EQ(ShellState::isMobileLayout, c.width < 768);
+    EXPECT_TRUE(saveScreenshot(frame, QStringLiteral("shell-") + QString::fromLatin1(c.name)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shell, ShellScreenshotTest,
+                         ::testing::Values(ShellCase{"desktop", 1280, "tr"}, ShellCase{"tablet", 900, "tr"},
+                                           ShellCase{"mobile", 600, "tr"}, ShellCase{"arabic", 1280, "ar"}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+}
