@@ -220,3 +220,23 @@ TEST_F(PageAppBarTest, ButtonsInsideTheFramedRightEndTakeThePrimaryColour)
     EXPECT_FALSE(PageAppBarSagUc::icinde(&outside));
     EXPECT_FALSE(PageAppBarSagUc::icinde(nullptr));
 }
+
+TEST_F(PageAppBarTest, RightToLeftPutsTheBackButtonOnTheRight)
+{
+    PageAppBarOptions options;
+    options.back = true;
+    options.reload = [] {};
+    QWidget window;
+    window.setLayoutDirection(Qt::RightToLeft);
+    window.resize(1280, 200);
+    auto *layout = new QVBoxLayout(&window);
+    auto *bar = new PageAppBar(options);
+    layout->addWidget(bar);
+    window.show();
+    QCoreApplication::processEvents();
+    const QWidget *back = bar->findChild<QWidget *>(QStringLiteral("pageAppBarBack"));
+    const QWidget *reload = bar->findChild<QWidget *>(QStringLiteral("pageAppBarReload"));
+    ASSERT_TRUE(back && reload);
+    EXPECT_GT(back->x(), bar->controlsArea()->x());
+    EXPECT_LT(reload->x(), bar->controlsArea()->x());
+}
