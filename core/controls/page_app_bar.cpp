@@ -81,12 +81,30 @@ protected:
     }
 };
 
-SIconGlyph *edgeGlyph(const QString &icon, QWidget *parent)
+// An icon of an edge button, in the on-secondary colour of the theme in force when painted.
+class EdgeGlyph : public QWidget
 {
-    auto *glyph = new SIconGlyph(icon, ThemeApplier::colors().onSecondary(), kIconSize, parent);
-    glyph->setAttribute(Qt::WA_TransparentForMouseEvents);
-    return glyph;
-}
+public:
+    EdgeGlyph(const QString &icon, QWidget *parent)
+        : QWidget(parent)
+        , m_icon(icon)
+    {
+        setObjectName(QStringLiteral("pageAppBarIcon"));
+        setFixedSize(kIconSize, kIconSize);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        SIconGlyph::paintGlyph(painter, rect(), m_icon, ThemeApplier::colors().onSecondary());
+    }
+
+private:
+    QString m_icon;
+};
 
 QWidget *emptyBox()
 {
@@ -157,7 +175,7 @@ QWidget *PageAppBar::buildBack()
 {
     auto *button = new EdgeButton(QStringLiteral("pageAppBarBackButton"));
     auto *content = static_cast<QHBoxLayout *>(button->layout());
-    content->addWidget(edgeGlyph(QStringLiteral("arrow_back_ios"), button), 0, Qt::AlignVCenter);
+    content->addWidget(new EdgeGlyph(QStringLiteral("arrow_back_ios"), button), 0, Qt::AlignVCenter);
     if (m_options.backTitle) {
         content->addSpacing(kLabelGap);
         m_backLabel = new SAutoSizeText(*m_options.backTitle, 2, 10, 12, 1, button);
@@ -201,8 +219,9 @@ QWidget *PageAppBar::buildControls()
     m_controls->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_controls->setAutoFillBackground(false);
     m_controls->viewport()->setAutoFillBackground(false);
-    row->setAutoFillBackground(false);
     m_controls->setWidget(row);
+    // The frame shows through: the scroll area would fill its content with the window colour.
+    row->setAutoFillBackground(false);
     if (position == AppBarPosition::right) {
         // A row anchored at its end shows its end first, whenever its length changes.
         QScrollBar *bar = m_controls->horizontalScrollBar();
@@ -224,7 +243,7 @@ QWidget *PageAppBar::buildRightEnd()
 QWidget *PageAppBar::buildReload()
 {
     auto *button = new EdgeButton(QStringLiteral("pageAppBarReloadButton"));
-    static_cast<QHBoxLayout *>(button->layout())->addWidget(edgeGlyph(QStringLiteral("refresh"), button), 0,
+    static_cast<QHBoxLayout *>(button->layout())->addWidget(new EdgeGlyph(QStringLiteral("refresh"), button), 0,
                                                             Qt::AlignCenter);
     const auto reload = m_options.reload;
     connect(button, &QAbstractButton::clicked, this, [reload] { reload(); });
@@ -266,6 +285,8 @@ void PageAppBar::showEvent(QShowEvent *event)
 void PageAppBar::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange && m_backLabel)
+        m_backLabel->setTextColor(ThemeApplier::colors().onSecondary());
     if (event->type() == QEvent::LayoutDirectionChange && layout()) {
         const QMargins inset = m_options.padding.value_or(
             QMargins(kDefaultPadding, kDefaultPadding, kDefaultPadding, kDefaultPadding));

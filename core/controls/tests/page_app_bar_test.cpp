@@ -2,6 +2,9 @@
 #include "core/controls/s_button.h"
 #include "core/init_app.h"
 #include "core/module/module_manager.h"
+#include "core/module/providers.h"
+#include "core/notifier/theme_notifier.h"
+#include "core/theme/theme_applier.h"
 #include "core/module/theme_manager.h"
 #include "core/view/page_stack.h"
 #include "tests/support/test_app.h"
@@ -21,6 +24,7 @@ public:
     QString templateName() const override { return QStringLiteral("bar-test"); }
     void setTemplate() override {}
     std::optional<QColor> sButtonRengi() const override { return QColor(0x11, 0x22, 0x33); }
+    std::optional<double> sButtonKose() const override { return 20; }
 };
 
 class PageAppBarTest : public ::testing::Test
@@ -216,6 +220,15 @@ TEST_F(PageAppBarTest, ButtonsInsideTheFramedRightEndTakeThePrimaryColour)
         EXPECT_FALSE(PageAppBarSagUc::icinde(control));
         EXPECT_EQ(control->frame()->gradientStart(), templateColour);
     }
+    // The button's content keeps the theme's colour and the standard corners there too.
+    auto *content = new SButtonContent(QStringLiteral("Yeni"));
+    PageAppBarOptions options;
+    options.rightWidget = content;
+    options.rightWidgetFramed = true;
+    PageAppBar bar(options);
+    EXPECT_EQ(content->frame()->gradientStart(), primary);
+    EXPECT_EQ(content->frame()->radius(), SButtonFrame::kDefaultRadius);
+
     QLabel outside;
     EXPECT_FALSE(PageAppBarSagUc::icinde(&outside));
     EXPECT_FALSE(PageAppBarSagUc::icinde(nullptr));
@@ -239,4 +252,20 @@ TEST_F(PageAppBarTest, RightToLeftPutsTheBackButtonOnTheRight)
     ASSERT_TRUE(back && reload);
     EXPECT_GT(back->x(), bar->controlsArea()->x());
     EXPECT_LT(reload->x(), bar->controlsArea()->x());
+}
+
+TEST_F(PageAppBarTest, FrameIsBlackInDarkModeAndTheSurfaceOtherwise)
+{
+    Providers::install({Providers::of<ThemeNotifier>()});
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        if (Providers::get<ThemeNotifier>()->isDarkMode() != dark)
+            Providers::get<ThemeNotifier>()->toggleTheme();
+        BarWindow shown(PageAppBarOptions{}, 800);
+        const QImage picture = shown.bar->grab().toImage();
+        const QColor inside = picture.pixelColor(picture.width() / 2, picture.height() / 2);
+        const QColor border = picture.pixelColor(PageAppBar::kDefaultPadding + 2, picture.height() / 2);
+        EXPECT_EQ(inside, dark ? QColor(Qt::black) : ThemeApplier::colors().surface());
+        EXPECT_EQ(border, ThemeApplier::colors().primary());
+    }
 }
