@@ -381,7 +381,7 @@ void SButton::rebuild()
         color = m_params.activeBgColor.value_or(
             tpl && tpl->sButtonAktifRengi() ? *tpl->sButtonAktifRengi() : scheme.secondary());
     } else {
-        // Inside the framed end of a page header bar the theme's own colour stands out from the frame.
+        // Inside the framed end of a page header bar the button matches the frame's own colour.
         const bool themeColour = !tpl || !tpl->sButtonRengi() || SButtonContent::insideAppBarEnd(this);
         color = m_params.bgColor.value_or(themeColour ? scheme.primary() : *tpl->sButtonRengi());
     }
