@@ -74,8 +74,10 @@ int ResponsiveGridLayout::spanAt(int index) const
 QSize ResponsiveGridLayout::sizeHint() const
 {
     int width = 0;
-    for (const Cell &cell : m_cells)
-        width = std::max(width, cell.item->sizeHint().width());
+    for (const Cell &cell : m_cells) {
+        if (!cell.item->isEmpty())
+            width = std::max(width, cell.item->sizeHint().width());
+    }
     const QMargins m = contentsMargins();
     return {width + m.left() + m.right(), heightForWidth(std::max(width, 1) + m.left() + m.right())};
 }
@@ -135,8 +137,13 @@ int ResponsiveGridLayout::doLayout(const QRect &rect, bool apply) const
         if (cell.item->isEmpty())
             continue;
         const int span = cell.spans.spanFor(size);
-        if (span == 0)
+        if (span == 0) {
+            // A cell without columns in this class takes no room and must not linger where an
+            // earlier class placed it.
+            if (apply)
+                cell.item->setGeometry(QRect(area.topLeft(), QSize(0, 0)));
             continue;
+        }
         if (used + span > 12)
             flush();
         const int x = area.width() * used / 12;

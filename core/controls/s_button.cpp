@@ -381,7 +381,9 @@ void SButton::rebuild()
         color = m_params.activeBgColor.value_or(
             tpl && tpl->sButtonAktifRengi() ? *tpl->sButtonAktifRengi() : scheme.secondary());
     } else {
-        color = m_params.bgColor.value_or(tpl && tpl->sButtonRengi() ? *tpl->sButtonRengi() : scheme.primary());
+        // Inside the framed end of a page header bar the button matches the frame's own colour.
+        const bool themeColour = !tpl || !tpl->sButtonRengi() || SButtonContent::insideAppBarEnd(this);
+        color = m_params.bgColor.value_or(themeColour ? scheme.primary() : *tpl->sButtonRengi());
     }
     Look look;
     look.text = m_params.label;
