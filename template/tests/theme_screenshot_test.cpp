@@ -5,6 +5,7 @@
 #include "core/theme/theme_applier.h"
 #include "template/modern_template.h"
 #include "template/standart_template.h"
+#include "tests/support/screenshots.h"
 #include "tests/support/test_app.h"
 
 #include <QCheckBox>
@@ -21,18 +22,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-// The build folder's screenshots/ folder (the one holding CMakeCache.txt), made when missing.
-QString screenshotDir()
-{
-    QDir dir(QCoreApplication::applicationDirPath());
-    while (!dir.exists(QStringLiteral("CMakeCache.txt")) && dir.cdUp()) {
-    }
-    if (!dir.exists(QStringLiteral("CMakeCache.txt")))
-        dir = QDir(TestApp::rootDir());
-    dir.mkpath(QStringLiteral("screenshots"));
-    return dir.filePath(QStringLiteral("screenshots"));
-}
-
 QWidget *withRole(QWidget *widget, const char *property, const char *value)
 {
     widget->setProperty(property, QString::fromLatin1(value));

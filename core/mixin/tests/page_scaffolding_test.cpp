@@ -15,6 +15,7 @@
 #include "core/util/list_without.h"
 #include "core/util/one_shot_latch.h"
 #include "core/view/core_page.h"
+#include "tests/support/screenshots.h"
 #include "tests/support/test_app.h"
 
 #include <QCoreApplication>
@@ -627,12 +628,6 @@ TEST_F(PageScaffoldingTest, ScreenshotOfAModuleHomePageAtDesktopWidth)
         return body;
     };
     PageWindow shown(options, 1280, 720);
-    QDir dir(QCoreApplication::applicationDirPath());
-    while (!dir.exists(QStringLiteral("CMakeCache.txt")) && dir.cdUp()) {
-    }
-    ASSERT_TRUE(dir.exists(QStringLiteral("CMakeCache.txt")));
-    ASSERT_TRUE(dir.mkpath(QStringLiteral("screenshots")));
-    const QString file = dir.filePath(QStringLiteral("screenshots/core_page_with_app_bar.png"));
-    ASSERT_TRUE(shown.window.grab().save(file));
-    EXPECT_TRUE(QFileInfo::exists(file));
+    ASSERT_TRUE(saveScreenshot(&shown.window, QStringLiteral("core_page_with_app_bar")));
+    EXPECT_TRUE(QFileInfo::exists(screenshotDir() + QStringLiteral("/core_page_with_app_bar.png")));
 }
