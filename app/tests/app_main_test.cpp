@@ -158,7 +158,8 @@ TEST_F(AppMainTest, StateHoldersAreDeclaredInOrderAndMadeOnFirstUse)
     runTask(appMain({}));
 
     EXPECT_EQ(Providers::declaredNames(),
-              (QStringList{"AccountNotifier", "MenuNotifier", "TemplateNotifier", "ThemeNotifier", "SelectedPageNotifier"}));
+              (QStringList{"AccountNotifier", "MenuNotifier", "TemplateNotifier", "ThemeNotifier", "WebSocketNotifier",
+                           "SelectedPageNotifier"}));
     // The frame made the theme state; the others wait for their first use.
     EXPECT_TRUE(Providers::isCreated<ThemeNotifier>());
     EXPECT_FALSE(Providers::isCreated<MenuNotifier>());

@@ -9,4 +9,8 @@ class AppStart : public QWidget
     Q_OBJECT
 public:
     explicit AppStart(QWidget *parent = nullptr);
+
+    // Process-wide: the update check has been started or dismissed, so a new start page goes
+    // straight to the main screen (the account switch sets it).
+    static inline bool updateCheckDone = false;
 };
