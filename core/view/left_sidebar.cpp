@@ -87,6 +87,27 @@ bool liveChannelConnected()
     const WebSocketNotifier *channel = Providers::get<WebSocketNotifier>();
     return channel && channel->isConnected();
 }
+
+// The outlined account icon of the compact user box, in the colour of the live channel's state.
+class ConnectionIcon : public QWidget
+{
+public:
+    ConnectionIcon()
+    {
+        setObjectName(QStringLiteral("connectionIcon"));
+        setFixedSize(14, 14);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        SIconGlyph::paintGlyph(painter, rect(), QStringLiteral("person_outline"),
+                               QColor::fromRgba(liveChannelConnected() ? LeftSidebarUserBox::kConnected
+                                                                       : LeftSidebarUserBox::kDisconnected));
+    }
+};
 }
 
 LeftSidebarUserBox::LeftSidebarUserBox(bool compact, std::function<void()> onTap, QWidget *parent)
@@ -100,10 +121,8 @@ LeftSidebarUserBox::LeftSidebarUserBox(bool compact, std::function<void()> onTap
     outer->setContentsMargins(visualMargins(QMargins(10 + (compact ? 0 : 8), 20, 10, 20), layoutDirection()));
     outer->setSpacing(2);
     if (compact) {
-        auto *icon = new SIconGlyph(QStringLiteral("person_outline"), accentColor(), 14);
-        icon->setFixedSize(14, 14);
-        m_icon = icon;
-        outer->addWidget(icon, 0, Qt::AlignCenter);
+        m_icon = new ConnectionIcon;
+        outer->addWidget(m_icon, 0, Qt::AlignCenter);
     } else {
         auto *account = new SAutoSizeText(accountNumber(), 1, 7, 12, 1);
         account->setObjectName(QStringLiteral("accountNumber"));
@@ -151,14 +170,8 @@ void LeftSidebarUserBox::refresh()
         account->setTextColor(accent);
     if (auto *user = static_cast<SAutoSizeText *>(m_userLine))
         user->setTextColor(ThemeApplier::customColors().navButtonText);
-    if (m_icon) {
-        // The glyph keeps its colour: replace it in place.
-        auto *icon = new SIconGlyph(QStringLiteral("person_outline"), accent, 14);
-        icon->setFixedSize(14, 14);
-        layout()->replaceWidget(m_icon, icon);
-        m_icon->deleteLater();
-        m_icon = icon;
-    }
+    if (m_icon)
+        m_icon->update();
     setProperty("connected", liveChannelConnected());
     update();
 }
@@ -376,8 +389,8 @@ QWidget *LeftSidebar::accountSwitch()
         p.setColor(QPalette::WindowText, error);
         label->setPalette(p);
         label->setWordWrap(false);
-        label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-        layout->addWidget(label, 1);
+        label->setMinimumWidth(1);  // a narrow sidebar cuts the label rather than growing
+        layout->addWidget(label);
     }
     layout->addStretch();
     return row;
