@@ -307,6 +307,7 @@ SolMenuBasligi LeftSidebar::solMenuBasligi()
 
 void LeftSidebar::rebuildFrame()
 {
+    m_building = true;
     // The parts of the previous build; the one that was tapped may still be handling its press.
     for (QVBoxLayout *slot : {m_headerSlot, m_bottomSlot}) {
         while (QLayoutItem *item = slot->takeAt(0)) {
@@ -356,6 +357,15 @@ void LeftSidebar::rebuildFrame()
         footer = accountSwitch();
     m_bottomSlot->addWidget(footer);
     m_footer = footer;
+    m_building = false;
+}
+
+void LeftSidebar::changeEvent(QEvent *event)
+{
+    // A theme or template switch: the header and footer are asked again, in the new colours.
+    if (event->type() == QEvent::PaletteChange && !m_building)
+        rebuildFrame();
+    QWidget::changeEvent(event);
 }
 
 QWidget *LeftSidebar::builtInHeader()

@@ -96,6 +96,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     int sidebarWidth() const { return width(); }
@@ -109,6 +110,7 @@ private:
     bool m_compact = true;
     bool m_mobileNavOpen = false;
     bool m_applied = false;
+    bool m_building = false;
     int m_targetWidth = 0;
     std::function<void()> m_onEntryChosen;
     QVBoxLayout *m_headerSlot = nullptr;

@@ -4,7 +4,7 @@
 
 #include "core/controller/account_service.h"
 #include "core/controls/image_cache.h"
-#include "core/controls/s_auto_size_text.h"
+#include "core/controls/s_button.h"
 #include "core/init_app.h"
 #include "core/mixin/shell_state.h"
 #include "core/module/app_module.h"
@@ -19,6 +19,7 @@
 #include "core/notifier/theme_notifier.h"
 #include "core/notifier/web_socket_notifier.h"
 #include "core/template.h"
+#include "core/theme/theme_applier.h"
 #include "core/view/app_start.h"
 #include "core/view/page_stack.h"
 #include "tests/support/log_capture.h"
@@ -320,6 +321,24 @@ TEST_F(NavigationTest, SocialButtonsOpenTheConfiguredPages)
                                    QUrl("http://127.0.0.1:9/instagram"), QUrl("http://127.0.0.1:9/facebook")}));
 }
 
+TEST_F(NavigationTest, ThemeSwitchRedrawsTheEntriesInTheNewColours)
+{
+    addModule({navEntry("a")});
+    ThemeNotifier *theme = Providers::get<ThemeNotifier>();
+    ThemeApplier::attach(theme);
+    LeftNavPage nav("columun", false, {});
+    nav.show();
+    auto iconColor = [&] { return nav.entry("extra-a")->findChild<SIconGlyph *>("navIcon")->color(); };
+    const QColor light = iconColor();
+    EXPECT_EQ(light, ThemeApplier::customColors().navButtonIcon);
+
+    theme->toggleTheme();
+    QApplication::processEvents();
+    EXPECT_EQ(iconColor(), ThemeApplier::customColors().navButtonIcon);
+    EXPECT_NE(iconColor(), light);
+    theme->toggleTheme();
+}
+
 // Left sidebar.
 
 TEST_F(NavigationTest, SidebarWidthFollowsTheLayoutClass)
@@ -482,6 +501,53 @@ TEST_F(NavigationTest, AccountSwitchLeavesNoWayBackToTheHomePage)
     EXPECT_FALSE(navigator.maybePop());
     EXPECT_TRUE(waitUntil([&] { return oldHome.isNull(); }));
     EXPECT_TRUE(pushed.isReady());
+}
+
+// A module offering the account page by name.
+class AccountPageModule : public AppModule
+{
+public:
+    QString moduleName() const override { return QStringLiteral("hesap"); }
+    QList<CoreNamedRouter> namedRouterList() const override
+    {
+        CoreNamedRouter route;
+        route.name = QStringLiteral("hesabim");
+        route.builder = [](QWidget *) { return new QLabel(QStringLiteral("account page")); };
+        return {route};
+    }
+};
+
+TEST_F(NavigationTest, UserBoxOpensTheAccountPageOnTheHomePageElseOnItsOwnStack)
+{
+    ModuleManager::extraModule.push_back(std::make_unique<AccountPageModule>());
+    runTask(ModuleManager::run(ModuleRunArguments{}));
+    ShellState::isDesktopLayout = true;
+
+    // The home page on the outer stack; the sidebar, for the test's sake, on a stack of its own.
+    PageStack outer;
+    auto *home = new QWidget;
+    auto *homeLayout = new QVBoxLayout(home);
+    auto *inner = new PageStack;
+    homeLayout->addWidget(inner);
+    auto *sidebar = new LeftSidebar(false, {});
+    inner->setRoot(sidebar);
+    outer.setRoot(home);
+    outer.resize(900, 700);
+    outer.show();
+    sidebar->apply(false, false);
+
+    for (const bool withHome : {true, false}) {
+        SCOPED_TRACE(withHome ? "home context" : "no home context");
+        ShellState::homeContext = withHome ? home : nullptr;
+        QTest::mouseClick(sidebar->userBox(), Qt::LeftButton);
+        PageStack *expected = withHome ? &outer : inner;
+        ASSERT_TRUE(waitUntil([&] { return expected->depth() == 2; }));
+        bool shown = false;
+        for (const QLabel *label : expected->currentWidget()->findChildren<QLabel *>())
+            shown = shown || label->text() == "account page";
+        EXPECT_TRUE(shown);
+        expected->maybePop();
+    }
 }
 
 TEST_F(NavigationTest, LosingTheLiveChannelTurnsTheAccountRed)
