@@ -262,7 +262,6 @@ LeftNavButton::LeftNavButton(LeftNavButtonParams params, QWidget *parent)
     const bool selected = m_params.selected;
     const QString label = Lang::txt(QStringLiteral("m_") + m_params.titleKey);
     setAccessibleName(label);
-    setToolTip(m_params.compact ? label : QString());
 
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(8 + 4, 5 + 10, 8 + 4, 5 + 10);
