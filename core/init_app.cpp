@@ -14,6 +14,7 @@
 #include "core/notifier/selected_page_notifier.h"
 #include "core/notifier/template_notifier.h"
 #include "core/notifier/theme_notifier.h"
+#include "core/notifier/web_socket_notifier.h"
 #include "core/theme/theme_applier.h"
 #include "core/util/uuid.h"
 #include "core/view/app_start.h"
@@ -64,8 +65,7 @@ QList<Providers::Provider> applicationProviders()
     QList<Providers::Provider> providers;
     providers << Providers::of<AccountNotifier>() << Providers::of<MenuNotifier>() << Providers::of<TemplateNotifier>()
               << Providers::of<ThemeNotifier>();
-    // The websocket state holder joins here, between the theme and the selected page.
-    providers << Providers::of<SelectedPageNotifier>();
+    providers << Providers::of<WebSocketNotifier>() << Providers::of<SelectedPageNotifier>();
     for (const auto &module : ModuleManager::extraModule)
         providers << module->getProviders();
     return providers;

@@ -161,7 +161,8 @@ TEST_F(AppMainTest, StateHoldersAreDeclaredInOrderAndMadeOnFirstUse)
     runTask(appMain({}));
 
     EXPECT_EQ(Providers::declaredNames(),
-              (QStringList{"AccountNotifier", "MenuNotifier", "TemplateNotifier", "ThemeNotifier", "SelectedPageNotifier"}));
+              (QStringList{"AccountNotifier", "MenuNotifier", "TemplateNotifier", "ThemeNotifier", "WebSocketNotifier",
+                           "SelectedPageNotifier"}));
     // The frame made the theme state and the home page its layout state; the others wait for
     // their first use.
     EXPECT_TRUE(Providers::isCreated<ThemeNotifier>());

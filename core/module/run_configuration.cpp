@@ -9,15 +9,25 @@
 namespace {
 const char *const kLocalApi = "http://127.0.0.1:8780/api";
 const char *const kLocalAi = "http://127.0.0.1:8780/ai/api";
+const char *const kLocalInstagram = "http://127.0.0.1:8780/sosyal/instagram";
+const char *const kLocalFacebook = "http://127.0.0.1:8780/sosyal/facebook";
+
+// Every outside address starts on the local stand-in back end.
+void setLoopbackAddresses(RunConfiguration &c)
+{
+    c.apiBaseUrl = QString::fromLatin1(kLocalApi);
+    c.secondaryApiBaseUrl = c.apiBaseUrl;
+    c.aiBaseUrl = QString::fromLatin1(kLocalAi);
+    c.instagramUrl = QString::fromLatin1(kLocalInstagram);
+    c.facebookUrl = QString::fromLatin1(kLocalFacebook);
+}
 }
 
 RunConfiguration &RunConfiguration::current()
 {
     static RunConfiguration config = [] {
         RunConfiguration c;
-        c.apiBaseUrl = QString::fromLatin1(kLocalApi);
-        c.secondaryApiBaseUrl = c.apiBaseUrl;
-        c.aiBaseUrl = QString::fromLatin1(kLocalAi);
+        setLoopbackAddresses(c);
         return c;
     }();
     return config;
@@ -46,9 +56,7 @@ RunConfiguration RunConfiguration::fromDeploymentSettings()
 RunConfiguration RunConfiguration::fromSettingsFile(const QString &path)
 {
     RunConfiguration c;
-    c.apiBaseUrl = QString::fromLatin1(kLocalApi);
-    c.aiBaseUrl = QString::fromLatin1(kLocalAi);
-    c.secondaryApiBaseUrl = c.apiBaseUrl;
+    setLoopbackAddresses(c);
     if (path.isEmpty() || !QFileInfo::exists(path))
         return c;
 
@@ -57,6 +65,8 @@ RunConfiguration RunConfiguration::fromSettingsFile(const QString &path)
     c.secondaryApiBaseUrl = s.value(QStringLiteral("api/secondary"), c.apiBaseUrl).toString();
     c.aiBaseUrl = s.value(QStringLiteral("api/ai"), c.aiBaseUrl).toString();
     c.keychainService = s.value(QStringLiteral("keychain/service"), c.keychainService).toString();
+    c.instagramUrl = s.value(QStringLiteral("social/instagram"), c.instagramUrl).toString();
+    c.facebookUrl = s.value(QStringLiteral("social/facebook"), c.facebookUrl).toString();
 
     const int n = s.beginReadArray(QStringLiteral("probes"));
     for (int i = 0; i < n; ++i) {

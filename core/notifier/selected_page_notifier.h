@@ -14,6 +14,10 @@ public:
     QString page() const { return m_page; }
     int reselectCount() const { return m_reselectCount; }
 
+    // Shows the page with the key. Choosing the page already shown raises the counter, so the
+    // home page builds it afresh; listeners are told every time.
+    void selectPage(const QString &key);
+
     // Back to the home page on an account change; the counter stays and listeners are not told.
     void clear();
 

@@ -10,7 +10,7 @@ class AppStart : public QWidget
 public:
     explicit AppStart(QWidget *parent = nullptr);
 
-    // Set once the update check has been started or dismissed, and by the account switch: the
-    // start page then goes straight to the main screen.
+    // Process-wide: the update check has been started or dismissed, so a new start page goes
+    // straight to the main screen (the account switch sets it).
     static inline bool updateCheckDone = false;
 };
