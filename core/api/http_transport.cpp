@@ -155,16 +155,33 @@ QCoro::Task<HttpOutcome> finish(QNetworkReply *reply, HttpTimeouts timeouts, boo
 
 } // namespace
 
-QNetworkAccessManager *HttpTransport::network()
+namespace {
+QPointer<QNetworkAccessManager> &sharedManager()
 {
     static QPointer<QNetworkAccessManager> manager;
+    return manager;
+}
+}
+
+QNetworkAccessManager *HttpTransport::network()
+{
+    QPointer<QNetworkAccessManager> &manager = sharedManager();
     if (!manager) {
-        // Owned by the application object, so it ends (with any call still in flight) before
-        // the application does, never during the program's static clean-up.
+        // Owned by the application object as a last resort; normally shut down before the
+        // application is torn down (see shutdown()).
         manager = new QNetworkAccessManager(QCoreApplication::instance());
         manager->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+        QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, manager,
+                         &HttpTransport::shutdown);
     }
     return manager;
+}
+
+void HttpTransport::shutdown()
+{
+    // The manager's worker thread must stop while the application object still exists: once the
+    // application's destructor has begun, an event delivered by that thread crashes the process.
+    delete sharedManager().data();
 }
 
 QCoro::Task<HttpOutcome> HttpTransport::send(QNetworkRequest request, QByteArray verb, QByteArray body,

@@ -55,6 +55,10 @@ class HttpTransport
 {
 public:
     static QNetworkAccessManager *network();
+    // Ends the shared network manager (calls in flight fail); the next call makes a new one.
+    // Runs when the application is about to quit, and must run before the application object
+    // is destroyed.
+    static void shutdown();
 
     // Sends one request with the given verb and body (empty body: none is sent).
     static QCoro::Task<HttpOutcome> send(QNetworkRequest request, QByteArray verb, QByteArray body,

@@ -1,3 +1,4 @@
+#include "core/api/http_transport.h"
 #include "tests/support/test_app.h"
 
 #include <QApplication>
@@ -17,5 +18,8 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new ResetListener);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    // The tests never enter the application's own loop, so nothing says it is about to quit.
+    HttpTransport::shutdown();
+    return result;
 }
