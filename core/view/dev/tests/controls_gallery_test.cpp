@@ -12,28 +12,12 @@
 #include "tests/support/test_app.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QImage>
 #include <QLabel>
 #include <QScrollArea>
 #include <gtest/gtest.h>
 
 namespace {
-
-// Where the pictures go: $SORVANTA_SCREENSHOT_DIR, else screenshots/ in the build folder (the
-// one holding CMakeCache.txt), else the test's temporary folder. Empty when none can be made.
-QString screenshotDir()
-{
-    QString dir = qEnvironmentVariable("SORVANTA_SCREENSHOT_DIR");
-    if (dir.isEmpty()) {
-        QDir build(QCoreApplication::applicationDirPath());
-        while (!build.exists(QStringLiteral("CMakeCache.txt")) && build.cdUp()) {
-        }
-        dir = (build.exists(QStringLiteral("CMakeCache.txt")) ? build.path() : TestApp::rootDir())
-              + QStringLiteral("/screenshots");
-    }
-    return QDir().mkpath(dir) ? dir : QString();
-}
 
 struct GalleryCase
 {
@@ -140,7 +124,7 @@ TEST_P(ControlsGalleryTest, RendersEverySectionWithoutWarnings)
     EXPECT_GT(image.height(), 600);
     // The page follows the mode: a dark page on a dark theme, a light one otherwise.
     EXPECT_EQ(image.pixelColor(2, 2).lightnessF() < 0.5, c.dark);
-    const QString dir = screenshotDir();
+    const QString dir = TestApp::screenshotDir();
     if (!dir.isEmpty())
         image.save(QStringLiteral("%1/gallery-%2.png").arg(dir, QString::fromLatin1(c.name)));
 }
