@@ -163,7 +163,7 @@ QWidget *CoreTumIslemlerContent::buildTemplateSearchSection(const std::shared_pt
         }
         delete m_templateSearch.data();
         if (!m_templateLine) {
-            m_templateLine = new QLineEdit(this);
+            m_templateLine = new QLineEdit(m_controller->text(), this);
             m_templateLine->setObjectName(QStringLiteral("tumIslemSearch"));
             m_templateLine->hide();
             connect(m_templateLine, &QLineEdit::textChanged, this, [this](const QString &text) {
@@ -171,7 +171,6 @@ QWidget *CoreTumIslemlerContent::buildTemplateSearchSection(const std::shared_pt
                 searchChanged();
             });
         }
-        m_templateLine->setText(m_controller->text());
         QPointer<CoreTumIslemlerContent> self(this);
         m_templateSearch = tpl->tumIslemArama(this, m_templateLine, [self](const QString &) {
             if (self)

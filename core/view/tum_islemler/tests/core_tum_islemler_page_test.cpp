@@ -11,6 +11,7 @@
 #include "core/view/tum_islemler/tests/tum_islem_fixture.h"
 #include "tests/support/test_app.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLabel>
@@ -294,6 +295,99 @@ TEST_F(CoreTumIslemlerPageTest, TemplateSearchBoxWithoutTemplateGroupsShowsNoRes
     EXPECT_TRUE(shown<CoreTumIslemItem>(&page, QString()).isEmpty());
     EXPECT_TRUE(groupHeadings(&page).isEmpty());
     EXPECT_EQ(shown(&page, QStringLiteral("templateSearch")).size(), 1);
+}
+
+// A template that draws the groups and tiles itself, as labels, and records what it was given.
+class TileTemplate : public AppTemplate
+{
+public:
+    QString templateName() const override { return QStringLiteral("karo-test"); }
+    void setTemplate() override {}
+    QWidget *tumIslemGrubu(QWidget *, const TumIslemGrupBilgisi &info) const override
+    {
+        groups.append(info);
+        auto *group = new QWidget;
+        group->setObjectName(QStringLiteral("templateGroup"));
+        auto *layout = new QVBoxLayout(group);
+        for (QWidget *tile : info.karolar)
+            layout->addWidget(tile);
+        return group;
+    }
+    QWidget *tumIslemKarosu(const TumIslemKaroBilgisi &info) const override
+    {
+        tiles.append(info);
+        return new QLabel(info.baslik);
+    }
+    mutable QList<TumIslemGrupBilgisi> groups;
+    mutable QList<TumIslemKaroBilgisi> tiles;
+};
+
+TEST_F(CoreTumIslemlerPageTest, TemplateDrawsGroupsAndTilesFromTheirDescriptions)
+{
+    twoGroups();
+    QSettings().setValue(TumIslemlerNotifier::kFavoriKey, QStringList{"Gün Sonu"});
+    auto tpl = std::make_shared<TileTemplate>();
+    runTask(ThemeManager::instance().registerTemplates({tpl}));
+    CoreTumIslemlerPage page;
+
+    ASSERT_EQ(tpl->groups.size(), 3);
+    const TumIslemGrupBilgisi &favorites = tpl->groups[0];
+    EXPECT_EQ(favorites.baslik, QStringLiteral("Favoriler"));
+    EXPECT_EQ(favorites.ikon, QStringLiteral("star"));
+    EXPECT_EQ(favorites.renk, QColor(0xFF, 0xA0, 0x00));
+    EXPECT_EQ(favorites.karolar.size(), 1);
+    EXPECT_EQ(tpl->groups[1].baslik, QStringLiteral("Üye işlemleri"));
+    EXPECT_EQ(tpl->groups[1].ikon, QStringLiteral("dashboard"));
+    EXPECT_FALSE(tpl->groups[1].renk.has_value());
+    EXPECT_EQ(tpl->groups[1].karolar.size(), 2);
+    // The favourites section is the template's element, named for the page.
+    EXPECT_EQ(shown(&page, QStringLiteral("templateGroup")).size(), 2);
+    EXPECT_EQ(shown(&page, QStringLiteral("tumIslemFavorites")).size(), 1);
+
+    // Tiles: favourites first, then the groups' tiles in order.
+    QStringList described;
+    for (const TumIslemKaroBilgisi &tile : std::as_const(tpl->tiles))
+        described << QStringLiteral("%1|%2|%3").arg(tile.kod, tile.baslik).arg(tile.favori);
+    EXPECT_EQ(described, (QStringList{"Gün Sonu|Gün Sonu|1", "İşlem Geçmişi|İşlem Geçmişi|0",
+                                      "moduller|Modüller|0", "Kasa Raporu|Kasa Raporu|0", "Gün Sonu|Gün Sonu|1"}));
+
+    // The favourite action of a tile adds it to the favourites.
+    const TemplateAction addFavourite = tpl->tiles[1].onFavori;
+    tpl->groups.clear();
+    addFavourite();
+    settle();
+    EXPECT_TRUE(page.notifier()->isFavorite(QStringLiteral("İşlem Geçmişi")));
+    ASSERT_FALSE(tpl->groups.isEmpty());
+    EXPECT_EQ(tpl->groups[0].karolar.size(), 2);
+}
+
+TEST_F(CoreTumIslemlerPageTest, TileMirrorsRightToLeft)
+{
+    twoGroups();
+    QApplication::setLayoutDirection(Qt::RightToLeft);
+    CoreTumIslemlerPage page;
+    page.resize(1280, 800);
+    page.show();
+    settle();
+    auto *tile = shown<CoreTumIslemItem>(&page, QStringLiteral("tumIslemTile_Gün Sonu")).value(0);
+    ASSERT_NE(tile, nullptr);
+    const QWidget *star = tile->findChild<QPushButton *>(QStringLiteral("tumIslemStar"));
+    const QWidget *number = tile->findChild<QLabel *>(QStringLiteral("tumIslemNumber"));
+    EXPECT_LT(star->mapTo(tile, QPoint()).x(), number->mapTo(tile, QPoint()).x());
+    // The second tile of the row lies to the left of the first.
+    auto *first = shown<CoreTumIslemItem>(&page, QStringLiteral("tumIslemTile_Kasa Raporu")).value(0);
+    EXPECT_LT(tile->mapTo(&page, QPoint()).x(), first->mapTo(&page, QPoint()).x());
+}
+
+TEST_F(CoreTumIslemlerPageTest, ClosingThePageCancelsAPendingSearch)
+{
+    twoGroups();
+    auto page = std::make_unique<CoreTumIslemlerPage>();
+    QPointer<TumIslemlerNotifier> notifier = page->notifier();
+    QTest::keyClicks(searchLine(page.get()), QStringLiteral("kasa"));
+    page.reset();
+    EXPECT_TRUE(notifier.isNull());
+    QTest::qWait(300);  // the timer went with the page: nothing runs on a gone state
 }
 
 TEST_F(CoreTumIslemlerPageTest, RegistryBuildsThisPageAsTheAllOperationsPage)
