@@ -114,17 +114,24 @@ void CoreTumIslemlerContent::rebuild()
         delete item;
     }
 
-    m_column->addWidget(buildSearchSection());
+    // New sections show at once (not on the next turn of the event loop), so the list never
+    // lays out without them and a star pressed far down keeps the view where it was.
+    const auto place = [this](QWidget *section) {
+        m_column->addWidget(section);
+        if (!section->testAttribute(Qt::WA_WState_ExplicitShowHide))
+            section->show();
+    };
+    place(buildSearchSection());
     if (m_notifier && searchBlank()) {
         if (!m_notifier->favoriler().isEmpty()) {
             if (QWidget *favorites = buildFavoritesSection())
-                m_column->addWidget(favorites);
+                place(favorites);
         }
         const QList<CoreTumIslemGroupModel> &groups = m_notifier->groups();
         for (qsizetype i = 0; i < groups.size(); ++i)
-            m_column->addWidget(new CoreTumIslemGroup(m_notifier, int(i), groups.at(i)));
+            place(new CoreTumIslemGroup(m_notifier, int(i), groups.at(i)));
     }
-    m_column->addWidget(buildFooter());
+    place(buildFooter());
     m_column->addSpacing(30);
     m_column->addStretch(1);
 

@@ -17,6 +17,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
@@ -377,6 +379,33 @@ TEST_F(CoreTumIslemlerPageTest, TileMirrorsRightToLeft)
     // The second tile of the row lies to the left of the first.
     auto *first = shown<CoreTumIslemItem>(&page, QStringLiteral("tumIslemTile_Kasa Raporu")).value(0);
     EXPECT_LT(tile->mapTo(&page, QPoint()).x(), first->mapTo(&page, QPoint()).x());
+}
+
+TEST_F(CoreTumIslemlerPageTest, StarFarDownKeepsTheScrollPosition)
+{
+    auto &module = addTumIslemModule(QStringLiteral("a"));
+    for (int g = 0; g < 8; ++g) {
+        const QString code = QStringLiteral("g%1").arg(g);
+        module.group(code, code);
+        for (int i = 0; i < 6; ++i)
+            module.islem(code, QStringLiteral("%1-%2").arg(code).arg(i));
+    }
+    CoreTumIslemlerPage page;
+    page.resize(700, 500);
+    page.show();
+    settle();
+    auto *scroll = page.findChild<QScrollArea *>(QStringLiteral("tumIslemScroll"));
+    ASSERT_GT(scroll->verticalScrollBar()->maximum(), 1000);
+    scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+    const int before = scroll->verticalScrollBar()->value();
+
+    auto *tile = shown<CoreTumIslemItem>(&page, QStringLiteral("tumIslemTile_g7-5")).value(0);
+    QTest::mouseClick(tile->findChild<QPushButton *>(QStringLiteral("tumIslemStar")), Qt::LeftButton);
+    settle();
+
+    // The favourites section above grew the list; the view did not jump to the top.
+    EXPECT_EQ(shown(&page, QStringLiteral("tumIslemFavorites")).size(), 1);
+    EXPECT_EQ(scroll->verticalScrollBar()->value(), before);
 }
 
 TEST_F(CoreTumIslemlerPageTest, ClosingThePageCancelsAPendingSearch)
