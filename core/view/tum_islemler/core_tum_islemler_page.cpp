@@ -66,17 +66,17 @@ CoreTumIslemlerContent::CoreTumIslemlerContent(TumIslemlerNotifier *notifier, QW
 // The timer and the controller are children and go with the content.
 CoreTumIslemlerContent::~CoreTumIslemlerContent() = default;
 
-bool CoreTumIslemlerContent::event(QEvent *event)
+void CoreTumIslemlerContent::changeEvent(QEvent *event)
 {
     // A theme change repaints the boxes by itself; the texts take their colours at build time.
-    if (event->type() == QEvent::ApplicationPaletteChange && !m_rebuildQueued) {
+    if (event->type() == QEvent::PaletteChange && !m_rebuildQueued) {
         m_rebuildQueued = true;
         QTimer::singleShot(0, this, [this] {
             m_rebuildQueued = false;
             rebuild();
         });
     }
-    return QWidget::event(event);
+    QWidget::changeEvent(event);
 }
 
 void CoreTumIslemlerContent::searchChanged()

@@ -35,7 +35,7 @@ public:
     void rebuild();
 
 protected:
-    bool event(QEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void searchChanged();

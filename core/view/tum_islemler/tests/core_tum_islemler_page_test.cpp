@@ -1,7 +1,10 @@
 #include "core/controls/s_text_input.h"
 #include "core/controls/yardim_kapsam.h"
 #include "core/module/module_page_manager.h"
+#include "core/module/providers.h"
 #include "core/module/theme_manager.h"
+#include "core/notifier/theme_notifier.h"
+#include "core/theme/theme_applier.h"
 #include "core/notifier/tum_islemler_notifier.h"
 #include "core/view/outside_page.h"
 #include "core/view/page_stack.h"
@@ -9,11 +12,11 @@
 #include "core/view/tum_islemler/core_tum_islem_item.h"
 #include "core/view/tum_islemler/core_tum_islemler_page.h"
 #include "core/view/tum_islemler/tests/tum_islem_fixture.h"
+#include "template/standart_template.h"
 #include "tests/support/test_app.h"
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -428,19 +431,31 @@ TEST_F(CoreTumIslemlerPageTest, RegistryBuildsThisPageAsTheAllOperationsPage)
     EXPECT_NE(qobject_cast<CoreTumIslemlerPage *>(page.get()), nullptr);
 }
 
-TEST_F(CoreTumIslemlerPageTest, ScreenshotAtDesktopWidth)
+TEST_F(CoreTumIslemlerPageTest, ScreenshotAtDesktopWidthFollowsTheTheme)
 {
     twoGroups();
     QSettings().setValue(TumIslemlerNotifier::kFavoriKey, QStringList{"Kasa Raporu"});
+    runTask(ThemeManager::instance().registerTemplates({std::make_shared<StandartTemplate>()}));
+    Providers::install({Providers::of<ThemeNotifier>()});
+    ThemeNotifier *theme = Providers::get<ThemeNotifier>();
+    ThemeApplier::attach(theme);
     CoreTumIslemlerPage page;
     page.resize(1280, 800);
     page.show();
-    settle();
     const QString dir = TestApp::screenshotDir();
     ASSERT_FALSE(dir.isEmpty());
-    const QString path = dir + QStringLiteral("/tum_islemler.png");
-    ASSERT_TRUE(page.grab().save(path));
-    EXPECT_TRUE(QFileInfo::exists(path));
+
+    for (const bool dark : {false, true}) {
+        if (theme->isDarkMode() != dark)
+            theme->toggleTheme();
+        settle();
+        // The headings take the colour of the theme in force.
+        const QLabel *heading = shown<QLabel>(&page, QStringLiteral("tumIslemGroupTitle")).value(0);
+        ASSERT_NE(heading, nullptr);
+        EXPECT_EQ(heading->palette().color(QPalette::WindowText), ThemeApplier::colors().onPrimaryContainer());
+        const QString path = dir + (dark ? QStringLiteral("/tum_islemler-dark.png") : QStringLiteral("/tum_islemler.png"));
+        ASSERT_TRUE(page.grab().save(path)) << path.toStdString();
+    }
 }
 
 } // namespace
