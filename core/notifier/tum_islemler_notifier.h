@@ -46,7 +46,7 @@ public:
     QCoro::Task<> favoriEkle(QString key);
     QCoro::Task<> favoriCikart(QString key);
 
-    // The form titles and search texts are compared in: lower case, Turkish letters and
+    // The form in which titles and search texts are compared: lower case, Turkish letters and
     // circumflexes folded to their plain Latin letters, so "ISLEM" finds "İşlem".
     static QString normalize(const QString &text);
 
