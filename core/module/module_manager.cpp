@@ -10,6 +10,7 @@
 #include "core/module/module_page_manager.h"
 #include "core/module/ordered_map.h"
 #include "core/module/run_configuration.h"
+#include "core/view/tum_islemler/core_tum_islemler_page.h"
 // The administration and branch modules belong to the framework's own set: the registry puts
 // them ahead of whatever the application registers.
 #include "module/branch/branch_module.h"
@@ -98,6 +99,9 @@ QCoro::Task<> ModuleManager::run(ModuleRunArguments arguments)
         ModulePageManager::getHomeContentPage = arguments.homeContentPage;
     if (arguments.userProfileHomePage)
         ModulePageManager::getUserProfileHomePage = arguments.userProfileHomePage;
+    // The framework's own all-operations page, unless the application set another.
+    if (!ModulePageManager::getTumIslemlerPage)
+        ModulePageManager::getTumIslemlerPage = [] { return new CoreTumIslemlerPage; };
 
     const RunConfiguration deployed = RunConfiguration::fromDeploymentSettings();
     config.apiBaseUrl = arguments.apiBaseUrl.value_or(deployed.apiBaseUrl);

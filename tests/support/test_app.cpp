@@ -71,6 +71,19 @@ QString TestApp::refusedBaseUrl()
     return QStringLiteral("http://127.0.0.1:%1/api").arg(g_refusedPort);
 }
 
+QString TestApp::screenshotDir()
+{
+    QString dir = qEnvironmentVariable("SORVANTA_SCREENSHOT_DIR");
+    if (dir.isEmpty()) {
+        QDir build(QCoreApplication::applicationDirPath());
+        while (!build.exists(QStringLiteral("CMakeCache.txt")) && build.cdUp()) {
+        }
+        dir = (build.exists(QStringLiteral("CMakeCache.txt")) ? build.path() : rootDir())
+              + QStringLiteral("/screenshots");
+    }
+    return QDir().mkpath(dir) ? dir : QString();
+}
+
 void TestApp::resetState()
 {
     RunConfiguration &c = RunConfiguration::current();

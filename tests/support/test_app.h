@@ -19,6 +19,10 @@ public:
     static void resetState();
     // A loopback address where nothing listens (connections are refused at once).
     static QString refusedBaseUrl();
+    // Where tests save pictures: $SORVANTA_SCREENSHOT_DIR, else screenshots/ in the build folder
+    // (the one holding CMakeCache.txt), else the temporary root. Made when missing; empty when
+    // it cannot be made.
+    static QString screenshotDir();
 };
 
 // Runs a coroutine to its end on a nested event loop (tests only).

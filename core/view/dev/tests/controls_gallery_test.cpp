@@ -14,7 +14,6 @@
 #include "tests/support/test_app.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QImage>
 #include <QLabel>
 #include <QScrollArea>
@@ -113,7 +112,7 @@ TEST_P(ControlsGalleryTest, RendersEverySectionWithoutWarnings)
     EXPECT_GT(image.height(), 600);
     // The page follows the mode: a dark page on a dark theme, a light one otherwise.
     EXPECT_EQ(image.pixelColor(2, 2).lightnessF() < 0.5, c.dark);
-    const QString dir = screenshotDir();
+    const QString dir = TestApp::screenshotDir();
     if (!dir.isEmpty())
         image.save(QStringLiteral("%1/gallery-%2.png").arg(dir, QString::fromLatin1(c.name)));
 }
