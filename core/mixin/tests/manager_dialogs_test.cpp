@@ -352,6 +352,43 @@ INSTANTIATE_TEST_SUITE_P(
                       SizeCase{"autoSizeNotScrollable", {1400, 1000}, std::nullopt, true, false, {320, 150}}),
     [](const auto &info) { return std::string(info.param.name); });
 
+TEST_F(ManagerDialogsTest, VeilFollowsTheWindowAndKeepsThePanelInTheMiddle)
+{
+    auto task = Manager::openDialog(textBody(QStringLiteral("Gövde")), &window, {});
+    DialogOverlay *overlay = openOverlay();
+    ASSERT_TRUE(overlay);
+    EXPECT_EQ(overlay->panel()->size(), QSize(800, 700));
+
+    window.resize(760, 600);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(overlay->geometry(), window.geometry());
+    EXPECT_EQ(overlay->panel()->size(), QSize(760 - 80, 600 - 48));
+    EXPECT_EQ(overlay->panel()->geometry().center(), overlay->rect().center());
+    overlay->dismiss();
+    runTask(std::move(task));
+}
+
+TEST_F(ManagerDialogsTest, RightToLeftCallerMirrorsTheHeader)
+{
+    auto *caller = new QWidget(&window);
+    caller->setLayoutDirection(Qt::RightToLeft);
+    DialogOptions options;
+    options.title = QStringLiteral("عنوان");
+    auto task = Manager::openDialog(textBody(QStringLiteral("Gövde")), caller, options);
+    DialogOverlay *overlay = openOverlay();
+    ASSERT_TRUE(overlay);
+    EXPECT_EQ(overlay->layoutDirection(), Qt::RightToLeft);
+    QWidget *panel = overlay->panel();
+    QCoreApplication::processEvents();
+    const QWidget *icon = panel->findChild<QWidget *>("dialogIcon");
+    const QWidget *close = panel->findChild<QWidget *>("dialogClose");
+    ASSERT_TRUE(icon && close);
+    EXPECT_GT(icon->mapTo(panel, QPoint()).x(), panel->width() / 2);
+    EXPECT_LT(close->mapTo(panel, QPoint()).x(), panel->width() / 2);
+    overlay->dismiss();
+    runTask(std::move(task));
+}
+
 // ---- openDialog: footer ----
 
 TEST_F(ManagerDialogsTest, FooterOnlyWithABottomBuilder)
@@ -365,6 +402,13 @@ TEST_F(ManagerDialogsTest, FooterOnlyWithABottomBuilder)
         ASSERT_TRUE(overlay);
         QWidget *footer = shown(overlay->panel(), "dialogFooter");
         EXPECT_EQ(footer != nullptr, withFooter);
+        // Nothing covers the frame's rounded lower corners; a filled footer is the mode colour.
+        QCoreApplication::processEvents();
+        const QImage picture = overlay->grab().toImage();
+        const QRect box = overlay->panel()->geometry();
+        EXPECT_LT(picture.pixelColor(box.left() + 1, box.bottom() - 1).alpha(), 255);
+        const QColor middleOfTheFooter = picture.pixelColor(box.center().x(), box.bottom() - 2);
+        EXPECT_EQ(middleOfTheFooter.rgb() == ModuleManager::getColors().primary().rgb(), withFooter);
         if (footer) {
             auto *button = footer->findChild<QPushButton *>();
             ASSERT_TRUE(button);
@@ -773,6 +817,8 @@ TEST_F(ManagerDialogsTest, PicturesOfAStandardDialogAndALoaderError)
     DialogOverlay *overlay = openOverlay();
     ASSERT_TRUE(overlay);
     QCoreApplication::processEvents();
+    // The veil stays see-through under the theme's dialog background rule.
+    EXPECT_EQ(overlay->grab().toImage().pixelColor(5, 5), DialogOverlay::scrimColor());
     EXPECT_TRUE(screen(overlay).save(dir + QStringLiteral("/dialog_standard.png")));
     overlay->dismiss();
     runTask(std::move(dialog));

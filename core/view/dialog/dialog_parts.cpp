@@ -154,6 +154,8 @@ DialogScrollArea::DialogScrollArea(QWidget *content, QWidget *parent)
     column->addWidget(content);
     column->addStretch(1);
     setWidget(holder);
+    // setWidget() turns the fill on; the dialog's own background shows through instead.
+    holder->setAutoFillBackground(false);
 }
 
 QSize DialogScrollArea::sizeHint() const
