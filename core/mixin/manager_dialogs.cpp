@@ -2,7 +2,6 @@
 
 #include "core/controller/yardim_controller.h"
 #include "core/controls/s_button.h"
-#include "core/controls/s_text.h"
 #include "core/controls/yardim_kapsam.h"
 #include "core/theme/theme_applier.h"
 #include "core/view/dialog/dialog_frame.h"
@@ -75,7 +74,7 @@ QCoro::Task<QVariant> Manager::openPopupPage(QWidget *content, QPointer<QWidget>
     auto *heading = new QLabel(title, panel);
     heading->setObjectName(QStringLiteral("popupTitle"));
     heading->setTextFormat(Qt::PlainText);
-    heading->setFont(fontWithStyle(heading->font(), theme.dialog.title));
+    heading->setProperty("role", QStringLiteral("dialogTitle"));
     row->addWidget(heading, 1);
     const QColor iconColor =
         theme.iconButton.iconColor.isValid() ? theme.iconButton.iconColor : theme.colorScheme.onSurface();

@@ -803,6 +803,7 @@ TEST_F(ManagerDialogsTest, PicturesOfAStandardDialogAndALoaderError)
     options.title = QStringLiteral("Üye Bilgileri");
     options.subTitle = QStringLiteral("Kayıt ayrıntıları");
     options.constraints = QSize(560, 360);
+    options.footerStyle = DialogHeaderStyle::underline;
     options.onBottomWidget = [](QWidget *, DialogSetState) {
         auto *row = new QWidget;
         auto *layout = new QHBoxLayout(row);
@@ -812,8 +813,12 @@ TEST_F(ManagerDialogsTest, PicturesOfAStandardDialogAndALoaderError)
         layout->addWidget(save);
         return row;
     };
-    auto dialog = Manager::openDialog(textBody(QStringLiteral("Ad Soyad: Deniz Yılmaz\nTelefon: 0555 000 00 00")),
-                                      &window, options);
+    DialogBuilder body = [](QWidget *, DialogSetState) {
+        auto *text = new QLabel(QStringLiteral("Ad Soyad: Deniz Yılmaz\nTelefon: 0555 000 00 00"));
+        text->setMargin(20);
+        return text;
+    };
+    auto dialog = Manager::openDialog(body, &window, options);
     DialogOverlay *overlay = openOverlay();
     ASSERT_TRUE(overlay);
     QCoreApplication::processEvents();

@@ -2,6 +2,7 @@
 
 #include "core/controls/s_box.h"
 #include "core/theme/theme_applier.h"
+#include "core/view/dialog/dialog_parts.h"
 
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -145,7 +146,7 @@ void DialogOverlay::paintEvent(QPaintEvent *)
     if (m_panel && m_panel->isVisible()) {
         const ThemeData theme = ThemeApplier::current();
         BoxDecoration shadow;
-        shadow.borderRadius = theme.dialog.radius;
+        shadow.borderRadius = DialogPanel::kRadius;
         shadow.shadows = {elevationShadow(theme.dialog.elevation, QColor(0, 0, 0, 90))};
         paintBoxDecoration(painter, QRectF(m_panel->geometry()), shadow);
     }

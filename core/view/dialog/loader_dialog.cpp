@@ -110,9 +110,9 @@ QCoro::Task<> LoaderDialogWidget::run(QPointer<LoaderDialogWidget> self)
     const QPointer<QWidget> caller = self->m_caller;
     const LoaderDialogOptions options = self->m_options;
     std::optional<QString> failure;
-    if (!options.onExecWithContext && !options.onExec)
+    if (!options.onExecWithContext && !options.onExec) {
         failure = QStringLiteral("The loader dialog was given no job to run.");
-    else
+    } else {
         try {
             // Each wait stands in its own statement: g++ 12 miscompiles a co_await inside ?:.
             RestResult result;
@@ -151,8 +151,9 @@ QCoro::Task<> LoaderDialogWidget::run(QPointer<LoaderDialogWidget> self)
         } catch (...) {
             failure = exceptionText(std::current_exception());
         }
+    }
 
-    // A job or callback that threw: its text is the error.
+    // No job, or a job or callback that threw: its text is the error.
     if (caller && options.onError) {
         try {
             options.onError(failure);

@@ -29,7 +29,7 @@ public:
     std::optional<QString> errorText() const { return m_errorText; }
     std::optional<RestResult> result() const { return m_result; }
 
-    // The least width of the loader card's content and the inset around it.
+    // The widest the loader card gets, and the space inside its edge.
     static constexpr int kMaxWidth = 400;
     static constexpr int kInset = 24;
 
