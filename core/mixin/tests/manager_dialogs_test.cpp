@@ -736,10 +736,12 @@ TEST_F(ManagerDialogsTest, LoaderCallbacksAreSkippedOnceTheCallerIsGone)
     for (const bool fails : {false, true}) {
         Gate gate;
         int callbacks = 0;
+        bool answered = false;
         auto *caller = new QWidget(&window);
         LoaderDialogOptions options;
-        options.onExec = [&gate, fails]() -> QCoro::Task<RestResult> {
+        options.onExec = [&gate, &answered, fails]() -> QCoro::Task<RestResult> {
             co_await gate.wait();
+            answered = true;
             co_return fails ? RestResult::failure(QStringLiteral("hata")) : succeeded();
         };
         options.onSuccess = [&](const RestResult &) { ++callbacks; };
@@ -751,7 +753,8 @@ TEST_F(ManagerDialogsTest, LoaderCallbacksAreSkippedOnceTheCallerIsGone)
         delete caller;
         EXPECT_EQ(runTask(std::move(task)), std::nullopt);
         gate.open();
-        QTest::qWait(20);
+        ASSERT_TRUE(waitUntil([&] { return answered; }));
+        QCoreApplication::processEvents();
         EXPECT_EQ(callbacks, 0) << (fails ? "failed job" : "successful job");
         EXPECT_TRUE(waitUntil([&] { return overlay.isNull(); }));
     }
