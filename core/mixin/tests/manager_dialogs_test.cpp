@@ -566,6 +566,11 @@ struct NoResultCase
     bool withJob;
 };
 
+void PrintTo(const NoResultCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
 class LoaderFailureTest : public ManagerDialogsTest, public ::testing::WithParamInterface<NoResultCase>
 {
 };
