@@ -28,6 +28,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <gtest/gtest.h>
 #include <stdexcept>
 
@@ -358,6 +359,8 @@ TEST_F(ManagerDialogsTest, VeilFollowsTheWindowAndKeepsThePanelInTheMiddle)
     DialogOverlay *overlay = openOverlay();
     ASSERT_TRUE(overlay);
     EXPECT_EQ(overlay->panel()->size(), QSize(800, 700));
+    ASSERT_TRUE(overlay->windowHandle());
+    EXPECT_EQ(overlay->windowHandle()->transientParent(), window.windowHandle());
 
     window.resize(760, 600);
     QCoreApplication::processEvents();

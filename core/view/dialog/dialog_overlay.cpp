@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QWindow>
 
 DialogOverlay::DialogOverlay(QWidget *caller, bool dismissible)
     : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint)
@@ -43,6 +44,12 @@ void DialogOverlay::open()
 {
     m_open = true;
     coverCaller();
+    // Without a parent widget the window system still learns whose dialog this is: it stays
+    // above the caller's window and out of the task bar.
+    if (m_callerWindow && m_callerWindow->windowHandle()) {
+        create();
+        windowHandle()->setTransientParent(m_callerWindow->windowHandle());
+    }
     QDialog::open();
     placePanel();
     if (m_panel)
