@@ -44,6 +44,9 @@ struct DialogOptions
     bool autoSize = false;             // sized by the content; constraints are then not applied
 };
 
+// A loader dialog's options. `errorContent` is accepted for callers but the standard error view
+// (message, "Kapat", "Tekrar Dene") is always shown. With `autoCloseOnSuccess` false the success
+// view stays until the dialog is dismissed otherwise.
 struct LoaderDialogOptions
 {
     std::function<QCoro::Task<RestResult>()> onExec;
@@ -93,11 +96,16 @@ public:
     static QCoro::Task<QVariant> openNamedPage(QPointer<QWidget> context, QString routeName,
                                                std::optional<QString> title = std::nullopt,
                                                std::optional<bool> noAppBar = std::nullopt);
-    // A small dismissible dialog with a title and close button around the content.
+    // A small dialog with a title and close button around the content (scrollable); a click
+    // outside or Escape dismisses it. Completes with the value given to closeDialog, else nothing.
     static QCoro::Task<QVariant> openPopupPage(QWidget *content, QPointer<QWidget> context, QString title);
 
+    // Dialogs are laid over the caller's window and awaited without blocking. A caller that goes
+    // away dismisses its open dialog.
+    //
     // The standard dialog frame; completes with the value the dialog was closed with, nothing
-    // after the close button or a click outside.
+    // after the close button, a click outside or Escape. The body and footer builders get the
+    // dialog's frame as their context: they close the dialog with a value through closeDialog.
     static QCoro::Task<QVariant> openDialog(DialogBuilder builder, QPointer<QWidget> context,
                                             DialogOptions options = {});
     // Runs one job behind a small modal dialog: true after success and the automatic close,
@@ -109,6 +117,9 @@ public:
         std::function<QWidget *(QWidget *context, const RestResult &result, std::function<void()> unused)> builder,
         QPointer<QWidget> context,
         std::function<QCoro::Task<RestResult>(QWidget *context, QVariant unused)> load);
+    // Closes the open dialog that `insideDialog` lies in with the value (an invalid value is
+    // nothing); answers false when it lies in none or that dialog is already closed.
+    static bool closeDialog(QWidget *insideDialog, QVariant value = {});
 
     // The page-level right test: managers and administrators pass, others only with one of the
     // exact keys true in their authorities. A failing test remembers the keys.

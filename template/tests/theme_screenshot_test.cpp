@@ -87,7 +87,7 @@ TEST_F(ThemeScreenshotTest, SamplePageUnderTwoTemplatesLightAndDark)
     const std::unique_ptr<QWidget> page = samplePage();
     page->show();
 
-    const QString dir = screenshotDir();
+    const QString dir = TestApp::screenshotDir();
     for (const QString &name : {QStringLiteral("standart"), QStringLiteral("modern")}) {
         theme->applyTemplate(name);
         for (const bool dark : {false, true}) {

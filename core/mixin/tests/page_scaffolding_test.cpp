@@ -629,5 +629,5 @@ TEST_F(PageScaffoldingTest, ScreenshotOfAModuleHomePageAtDesktopWidth)
     };
     PageWindow shown(options, 1280, 720);
     ASSERT_TRUE(saveScreenshot(&shown.window, QStringLiteral("core_page_with_app_bar")));
-    EXPECT_TRUE(QFileInfo::exists(screenshotDir() + QStringLiteral("/core_page_with_app_bar.png")));
+    EXPECT_TRUE(QFileInfo::exists(TestApp::screenshotDir() + QStringLiteral("/core_page_with_app_bar.png")));
 }
