@@ -4,12 +4,14 @@
 #include "core/lang/lang.h"
 #include "core/mixin/shell_state.h"
 #include "core/module/module_manager.h"
+#include "core/view/left_sidebar.h"
 #include "core/view/manager_home_page.h"
 #include "tests/support/app_frame_test.h"
 #include "tests/support/screenshots.h"
 #include "tests/support/test_app.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QMainWindow>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -39,6 +41,8 @@ TEST_P(ShellScreenshotTest, RunningPanelShowsTheManagerHome)
     const ShellCase &c = GetParam();
     // The panel starts in the language saved by the user.
     LanguageService::saveLanguage(QString::fromLatin1(c.language));
+    // The pointer stays off the window, so the sidebar does not widen under it.
+    QCursor::setPos(5000, 5000);
     runTask(appMain({}));
     QMainWindow *frame = applicationFrame();
     ASSERT_NE(frame, nullptr);
@@ -52,6 +56,8 @@ TEST_P(ShellScreenshotTest, RunningPanelShowsTheManagerHome)
                                                                                              : Qt::LeftToRight);
     EXPECT_EQ(ShellState::isDesktopLayout, c.width >= 992);
     EXPECT_EQ(ShellState::isMobileLayout, c.width < 768);
+    EXPECT_EQ(home->sidebar()->width(), c.width >= 992 ? 47 : 0);
+    EXPECT_EQ(home->sidebar()->isVisible(), c.width >= 992);
     EXPECT_TRUE(saveScreenshot(frame, QStringLiteral("shell-") + QString::fromLatin1(c.name)));
 }
 

@@ -226,8 +226,8 @@ LeftSidebar::LeftSidebar(bool framed, std::function<void()> onEntryChosen, QWidg
         if (chosen)
             chosen();
     });
-    m_navigation->setAutoFillBackground(false);
     m_scroll->setWidget(m_navigation);
+    m_navigation->setAutoFillBackground(false);  // setWidget turns it on; the sidebar paints behind
     column->addWidget(m_scroll, 1);
 
     m_bottomSlot = new QVBoxLayout;

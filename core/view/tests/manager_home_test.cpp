@@ -4,12 +4,14 @@
 #include "core/mixin/shell_state.h"
 #include "core/module/app_module.h"
 #include "core/module/module_manager.h"
+#include "core/module/module_nav_manager.h"
 #include "core/module/module_page_manager.h"
 #include "core/module/providers.h"
 #include "core/notifier/menu_notifier.h"
 #include "core/notifier/selected_page_notifier.h"
 #include "core/notifier/template_notifier.h"
 #include "core/template.h"
+#include "core/controls/s_page_nav_button.h"
 #include "core/view/kaydirma_ipucu.h"
 #include "core/view/left_sidebar.h"
 #include "core/view/page_stack.h"
@@ -217,6 +219,36 @@ TEST_F(ManagerHomeTest, PagesStackInThePageAreaAndCloseTogether)
     EXPECT_EQ(home->pageArea()->depth(), 1);
     EXPECT_FALSE(runTask(std::move(second)).isValid());
     EXPECT_FALSE(runTask(std::move(first)).isValid());
+}
+
+TEST_F(ManagerHomeTest, ChoosingTheSelectedEntryAgainBuildsAFreshPage)
+{
+    ManagerHomePage *home = open(1280);
+    selected()->selectPage(QStringLiteral("extra-uye"));
+    EXPECT_TRUE(waitUntil([&] { return home->currentContentIdentity() == QStringLiteral("extra-uye#0"); }));
+    QPointer<QWidget> first = home->currentContent();
+    ASSERT_NE(qobject_cast<QLabel *>(first.data()), nullptr);
+
+    selected()->selectPage(QStringLiteral("extra-uye"));
+    EXPECT_EQ(home->currentContentIdentity(), QStringLiteral("extra-uye#1"));
+    EXPECT_NE(home->currentContent(), first.data());
+    EXPECT_TRUE(waitUntil([&] { return first.isNull(); }));
+}
+
+TEST_F(ManagerHomeTest, ChoosingAnEntryClosesThePagesStackedInThePageArea)
+{
+    ModuleNavManager::initMainNav();
+    ManagerHomePage *home = open(1280);
+    auto stacked = home->pageArea()->push(new QLabel(QStringLiteral("açık sayfa")));
+    auto *entry = home->findChild<STappable *>(QStringLiteral("navEntry_extra-uye"));
+    ASSERT_NE(entry, nullptr);
+    entry->tap();
+    EXPECT_EQ(home->pageArea()->depth(), 1);
+    EXPECT_FALSE(runTask(std::move(stacked)).isValid());
+    EXPECT_TRUE(waitUntil([&] { return home->currentContentIdentity() == QStringLiteral("extra-uye#0"); }));
+    EXPECT_EQ(Providers::get<MenuNotifier>()->selectedMenu, QStringLiteral("extra-uye"));
+    // Desktop never toggles the narrow-layout navigation.
+    EXPECT_FALSE(layout()->leftNavMobile);
 }
 
 TEST_F(ManagerHomeTest, MenuButtonOpensTheSidebarOnNarrowWindows)
