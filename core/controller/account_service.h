@@ -2,6 +2,8 @@
 
 #include "core/model/account/account_model.h"
 
+#include "core/api/account_provider.h"
+
 #include <QCoroTask>
 #include <QList>
 #include <QPair>
@@ -70,6 +72,10 @@ public:
     // Replaces the page stack by a new start page, through the handler the page shell installs.
     static void refreshAccount(QWidget *context);
     static void setRestartHandler(std::function<void(QWidget *)> handler);
+    // Sign-in through a new AccountProvider (see there); the pages call these.
+    static QCoro::Task<LoginOutcome> login(QString accountName, QString accountNo, QString user, QString password);
+    static QCoro::Task<LoginOutcome> relogin(QString accountName, QString accountNo, QString user, QString password,
+                                             bool doNotSave);
     // The push token is not used on this platform.
     static QCoro::Task<> updateFcmToken();
 };
