@@ -33,6 +33,7 @@
 
 namespace {
 QPointer<QMainWindow> g_frame;
+QPointer<QMainWindow> g_hostWindow;
 
 // The panel's text size in pixels: pixel sizes do not follow the system's text scaling.
 constexpr int kBaseFontPixels = 14;
@@ -95,15 +96,32 @@ QCoro::Task<> initApp(QList<std::shared_ptr<AppTemplate>> templates, std::functi
 
     Providers::install(applicationProviders());
     Lang::setLanguage(startLanguage);
-    std::unique_ptr<QMainWindow> frame = createApplicationFrame();
-    g_frame = frame.release();
-    // Until the host restores a saved frame, the window takes the primary screen's free area.
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        g_frame->setGeometry(screen->availableGeometry());
+    if (g_hostWindow) {
+        // The host made the window and restored its frame.
+        buildApplicationFrame(g_hostWindow);
+        g_frame = g_hostWindow;
+    } else {
+        std::unique_ptr<QMainWindow> frame = createApplicationFrame();
+        g_frame = frame.release();
+        if (const QScreen *screen = QGuiApplication::primaryScreen())
+            g_frame->setGeometry(screen->availableGeometry());
+    }
     g_frame->show();
 }
 
 std::unique_ptr<QMainWindow> createApplicationFrame()
+{
+    auto frame = std::make_unique<QMainWindow>();
+    buildApplicationFrame(frame.get());
+    return frame;
+}
+
+void setHostWindow(QMainWindow *window)
+{
+    g_hostWindow = window;
+}
+
+void buildApplicationFrame(QMainWindow *frame)
 {
     const QString language = LanguageService::canonicalLanguageCode(LanguageService::currentLanguage());
     QApplication::setLayoutDirection(LanguageService::isRTLLanguage(language) ? Qt::RightToLeft : Qt::LeftToRight);
@@ -115,14 +133,12 @@ std::unique_ptr<QMainWindow> createApplicationFrame()
     // every change of dark mode or template.
     ThemeApplier::attach(Providers::get<ThemeNotifier>());
 
-    auto frame = std::make_unique<QMainWindow>();
     frame->setWindowTitle(ModuleManager::appTitle);
-    auto *navigator = new PageStack(frame.get());
+    auto *navigator = new PageStack(frame);
     navigator->setObjectName(QStringLiteral("navigator"));
     navigator->setRoot(new AppStart(navigator));
     frame->setCentralWidget(navigator);
     ModuleManager::setNavigatorKey(navigator);
-    return frame;
 }
 
 QMainWindow *applicationFrame()
@@ -132,7 +148,11 @@ QMainWindow *applicationFrame()
 
 void resetApplication()
 {
-    delete g_frame.data();
+    // The host's window outlives a reset; only what the application put into it goes.
+    if (g_frame && g_frame == g_hostWindow)
+        delete g_frame->takeCentralWidget();
+    else
+        delete g_frame.data();
     g_frame = nullptr;
     Providers::reset();
     ThemeManager::instance().reset();

@@ -37,6 +37,12 @@ QCoro::Task<> initApp(QList<std::shared_ptr<AppTemplate>> templates, std::functi
 // the page stack, holding the start page. Made by initApp; callers own the window.
 std::unique_ptr<QMainWindow> createApplicationFrame();
 
+// The window the host made for the panel: initApp builds the frame inside it and leaves its
+// geometry (restored by the host) alone. Without one, initApp makes its own window.
+void setHostWindow(QMainWindow *window);
+// Fills a window with the application frame: title, the page stack and the start page.
+void buildApplicationFrame(QMainWindow *frame);
+
 // The frame initApp showed; nullptr before initApp or after a reset.
 QMainWindow *applicationFrame();
 
