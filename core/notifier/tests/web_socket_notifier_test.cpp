@@ -540,4 +540,17 @@ TEST_F(WebSocketNotifierChannelTest, DisconnectClosesTheChannelAndGoesOffline)
     ASSERT_TRUE(waitUntil([&] { return server.connectionCount() == 2 && server.received(1).size() == 1; }));
 }
 
+TEST_F(WebSocketNotifierChannelTest, AHolderThatGoesAwayLeavesNothingRunning)
+{
+    accepted();
+    clock->advance(milliseconds(25'000));  // a ping waits for its pong
+    QSignalSpy changed(notifier.get(), &WebSocketNotifier::changed);
+    notifier.reset();
+    clock = nullptr;
+    EXPECT_EQ(changed.count(), 0);
+    ASSERT_TRUE(waitUntil([&] { return server.connectedCount() == 0; }));
+    settle();
+    EXPECT_EQ(server.connectionCount(), 1);
+}
+
 } // namespace
