@@ -37,7 +37,13 @@ protected:
     Answer call(const QByteArray &method, const QString &path, const QJsonObject &body = {},
                 const QByteArray &token = {})
     {
-        QNetworkRequest request(QUrl(m_backend->baseUrl() + path));
+        return callOn(*m_backend, method, path, body, token);
+    }
+
+    Answer callOn(const LocalBackend &server, const QByteArray &method, const QString &path,
+                  const QJsonObject &body = {}, const QByteArray &token = {})
+    {
+        QNetworkRequest request(QUrl(server.baseUrl() + path));
         request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
         if (!token.isNull())
             request.setRawHeader("x-parse-session-token", token);

@@ -74,4 +74,17 @@ TEST_F(LocalBackendTest, ExistingFileIsServedAfterRestart)
     EXPECT_EQ(call("GET", "/api/1001/session/become", {}, token).status, 200);
 }
 
+TEST_F(LocalBackendTest, TwoInstancesOnOneFileShareSessions)
+{
+    // The panel's secondary base can be a second instance on the same file: a session opened on
+    // one is known to the other, as fail-over expects.
+    LocalBackend secondary;
+    ASSERT_TRUE(secondary.start(dataFile(), 0));
+    EXPECT_NE(secondary.port(), backend().port());
+    const QByteArray token = signIn();
+    EXPECT_EQ(callOn(secondary, "GET", "/api/1001/user/usr_desk", {}, token).status, 200);
+    EXPECT_EQ(callOn(secondary, "POST", "/api/1001/session/logout", {}, token).status, 200);
+    EXPECT_EQ(call("GET", "/api/1001/user/usr_desk", {}, token).status, 401);
+}
+
 } // namespace
