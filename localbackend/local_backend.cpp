@@ -83,10 +83,14 @@ bool LocalBackend::handleRequest(const QHttpServerRequest &request, QTcpSocket *
     }
     const QJsonObject body = QJsonDocument::fromJson(request.body()).object();
 
+    m_httpSockets.removeIf([](const QPointer<QTcpSocket> &known) { return known.isNull(); });
+    if (!m_httpSockets.contains(socket))
+        m_httpSockets.append(socket);
+
     if (path.startsWith(kControlPrefix)) {
         QHttpServerResponder responder = makeResponder(request, socket);
         // The server listens on loopback only; the check keeps the controls there if that changes.
-        writeReply(responder, request.remoteAddress().isLoopback() ? testControl(method, path, body)
+        writeReply(responder, request.remoteAddress().isLoopback() ? testControl(method, path, body, socket)
                                                                     : failure(403, QStringLiteral("Yasak")));
         return true;
     }
@@ -161,7 +165,8 @@ void LocalBackend::record(const QString &method, const QString &path, int status
 
 // ---- test controls ----------------------------------------------------------------------
 
-BackendReply LocalBackend::testControl(const QString &method, const QString &path, const QJsonObject &body)
+BackendReply LocalBackend::testControl(const QString &method, const QString &path, const QJsonObject &body,
+                                       const QTcpSocket *socket)
 {
     using Control = std::function<BackendReply()>;
     const QList<std::tuple<QString, QString, Control>> controls{
@@ -205,6 +210,17 @@ BackendReply LocalBackend::testControl(const QString &method, const QString &pat
              return okResult(QJsonObject{{"delivered", sendToClients(body.value("message").toObject())}});
          }},
         {"POST", "ws/drop", [this] { return okResult(QJsonObject{{"dropped", dropWebSockets()}}); }},
+        {"POST", "http/drop", [this, socket] {
+             return okResult(QJsonObject{{"dropped", dropHttpConnections(socket)}});
+         }},
+        {"POST", "record", [this, &body] {
+             const DemoRecord record{body.value("className").toString(), body.value("objectId").toString(),
+                                     body.value("tenant").toString(), body.value("fields").toObject()};
+             if (record.className.isEmpty() || record.objectId.isEmpty() || record.tenant.isEmpty())
+                 return failure(400, QStringLiteral("className, objectId ve tenant gerekli"));
+             upsertRecord(record);
+             return okResult(QJsonObject{});
+         }},
         {"POST", "ws/pongs", [this, &body] {
              setAnswerPongs(body.value("answer").toBool(true));
              return okResult(QJsonObject{});
@@ -294,6 +310,31 @@ int LocalBackend::dropWebSockets()
         }
     }
     return int(clients.size());
+}
+
+int LocalBackend::dropHttpConnections(const QTcpSocket *except)
+{
+    int dropped = 0;
+    for (const QPointer<QTcpSocket> &socket : std::as_const(m_httpSockets)) {
+        if (socket && socket != except && socket->state() == QAbstractSocket::ConnectedState) {
+            socket->abort();
+            ++dropped;
+        }
+    }
+    return dropped;
+}
+
+void LocalBackend::upsertRecord(const DemoRecord &record)
+{
+    DemoRecord merged = record;
+    if (const std::optional<QJsonObject> stored = m_store.find(record.className, record.tenant, record.objectId)) {
+        merged.fields = *stored;
+        for (const char *key : {"objectId", "createdAt", "updatedAt"})
+            merged.fields.remove(QLatin1String(key));
+        for (auto it = record.fields.begin(); it != record.fields.end(); ++it)
+            merged.fields.insert(it.key(), it.value());
+    }
+    m_store.insert(merged);
 }
 
 int LocalBackend::clientCount() const

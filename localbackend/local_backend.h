@@ -35,7 +35,7 @@ struct PathRule
 // The local stand-in back end: the REST calls of the route table, the named server functions,
 // the health check and the live websocket ("/ws-client-server"), served on 127.0.0.1 only.
 // Loopback test controls under "/__test/" push websocket messages, drop connections, stop
-// pongs, delay or fail paths and read the request log.
+// pongs, delay or fail paths, write records and read the request log.
 class LocalBackend : public QAbstractHttpServer
 {
     Q_OBJECT
@@ -64,6 +64,10 @@ public:
     int pushIncoming(const QString &module, const QJsonValue &value);
     int sendToClients(const QJsonObject &message);
     int dropWebSockets();
+    // Closes every HTTP connection the panel holds open, except the given one; returns how many.
+    int dropHttpConnections(const QTcpSocket *except = nullptr);
+    // Writes a record, merging the given fields into a stored one of the same class and identifier.
+    void upsertRecord(const DemoRecord &record);
     int clientCount() const;
 
 protected:
@@ -80,7 +84,8 @@ private:
 
     BackendReply serve(const QString &method, const QString &path, const QUrlQuery &query,
                        const QHash<QByteArray, QByteArray> &headers, const QJsonObject &body);
-    BackendReply testControl(const QString &method, const QString &path, const QJsonObject &body);
+    BackendReply testControl(const QString &method, const QString &path, const QJsonObject &body,
+                             const QTcpSocket *socket);
     void acceptWebSockets();
     void onWebSocketMessage(QWebSocket *socket, const QString &text);
     void record(const QString &method, const QString &path, int status);
@@ -90,6 +95,7 @@ private:
     QList<RequestLogEntry> m_log;
     QHash<QString, PathRule> m_rules;
     QList<Client> m_clients;
+    QList<QPointer<QTcpSocket>> m_httpSockets;
     bool m_answerPongs = true;
     bool m_printRequests = false;
     int m_nextClient = 1;

@@ -40,6 +40,8 @@ bool RecordStore::open(const QString &path)
     m_connection = QStringLiteral("localbackend-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
     db.setDatabaseName(path);
+    // A second instance (the secondary address) may use the same file.
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=3000"));
     if (!db.open()) {
         m_error = db.lastError().text();
         return false;
@@ -85,7 +87,10 @@ void RecordStore::insert(const DemoRecord &record)
 {
     const QString now = parseDateText(QDateTime::currentDateTimeUtc());
     QSqlQuery q(QSqlDatabase::database(m_connection));
-    q.prepare(QStringLiteral("INSERT OR REPLACE INTO records VALUES (?, ?, ?, ?, ?, ?)"));
+    // A record written again keeps its creation time.
+    q.prepare(QStringLiteral("INSERT INTO records VALUES (?, ?, ?, ?, ?, ?) ON CONFLICT (class_name, object_id) "
+                             "DO UPDATE SET tenant = excluded.tenant, data = excluded.data, "
+                             "updated_at = excluded.updated_at"));
     q.addBindValue(record.className);
     q.addBindValue(record.objectId);
     q.addBindValue(record.tenant);

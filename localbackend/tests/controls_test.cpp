@@ -88,3 +88,36 @@ TEST_F(LocalBackendTest, ListensOnLoopbackOnly)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(LocalBackendTest, HttpDropClosesOpenConnectionsButNotTheControlsOwn)
+{
+    const QByteArray token = signIn();  // leaves a kept-alive connection behind
+    QNetworkAccessManager controls;
+    QNetworkReply *reply = controls.post(QNetworkRequest(QUrl(backend().baseUrl() + "/__test/http/drop")), QByteArray());
+    ASSERT_TRUE(QTest::qWaitFor([reply] { return reply->isFinished(); }, 5000));
+    EXPECT_EQ(reply->error(), QNetworkReply::NoError);
+    EXPECT_GE(QJsonDocument::fromJson(reply->readAll()).object().value("result").toObject().value("dropped").toInt(), 1);
+    reply->deleteLater();
+    // The client opens a new connection for its next call.
+    EXPECT_EQ(call("GET", "/api/1001/user/usr_admin", {}, token).status, 200);
+}
+
+TEST_F(LocalBackendTest, RecordControlMergesFieldsIntoStoredRecords)
+{
+    const QJsonObject flag{{"className", "Account"}, {"objectId", "acc_1001"}, {"tenant", "1001"},
+                           {"fields", QJsonObject{{"sifreDegistirmeZorunlu", true}}}};
+    ASSERT_EQ(call("POST", "/__test/record", flag).status, 200);
+    const QJsonObject result = call("GET", "/api/1001/session/become", {}, signIn()).body.value("result").toObject();
+    EXPECT_TRUE(result.value("sifreDegistirmeZorunlu").toBool());
+    EXPECT_EQ(result.value("companyName").toString(), "Sorvanta Demo Spor Kulübü");
+
+    const QJsonObject member{{"className", "Uye"}, {"objectId", "uye_9"}, {"tenant", "1001"},
+                             {"fields", QJsonObject{{"name", "Deniz"}}}};
+    ASSERT_EQ(call("POST", "/__test/record", member).status, 200);
+    ASSERT_TRUE(backend().store().find("Uye", "1001", "uye_9"));
+    EXPECT_EQ(call("POST", "/__test/record", QJsonObject{{"className", "Uye"}}).status, 400);
+}
+
+} // namespace

@@ -30,6 +30,12 @@ TEST(RecordStoreTest, FirstOpeningSeedsTheDemoClubAndLaterOnesReuseTheFile)
     ASSERT_TRUE(kept);
     EXPECT_EQ(kept->value("name").toString(), "Yeni");
     EXPECT_TRUE(kept->value("createdAt").toString().endsWith('Z'));
+    // Writing it again changes its fields, not its creation time.
+    again.insert({"Uye", "uye_new", "1001", QJsonObject{{"name", "Yine"}}});
+    const std::optional<QJsonObject> rewritten = again.find("Uye", "1001", "uye_new");
+    ASSERT_TRUE(rewritten);
+    EXPECT_EQ(rewritten->value("name").toString(), "Yine");
+    EXPECT_EQ(rewritten->value("createdAt"), kept->value("createdAt"));
     const std::optional<StoredSession> session = again.session(token);
     ASSERT_TRUE(session);
     EXPECT_EQ(session->userId, "usr_desk");
