@@ -119,7 +119,7 @@ bool LocalBackend::handleRequest(const QHttpServerRequest &request, QTcpSocket *
     }
     auto responder = std::make_shared<QHttpServerResponder>(makeResponder(request, socket));
     QTimer::singleShot(rule.delayMs, this, [responder, answer, guard = QPointer<QTcpSocket>(socket)] {
-        if (guard)
+        if (guard && guard->state() == QAbstractSocket::ConnectedState)
             answer(*responder);
     });
     return true;

@@ -121,3 +121,19 @@ TEST_F(LocalBackendTest, RecordControlMergesFieldsIntoStoredRecords)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(LocalBackendTest, ClientGivingUpDuringDelayLeavesTheServerServing)
+{
+    call("POST", "/__test/rule", QJsonObject{{"path", "/health"}, {"delayMs", 300}});
+    QNetworkReply *reply = m_network.get(QNetworkRequest(QUrl(backend().baseUrl() + "/health")));
+    QTest::qWait(50);
+    reply->abort();
+    reply->deleteLater();
+    QTest::qWait(400);  // the delayed answer falls due with nobody to take it
+    call("POST", "/__test/reset");
+    EXPECT_EQ(call("GET", "/health").status, 200);
+}
+
+} // namespace
