@@ -1,0 +1,113 @@
+#include "localbackend/demo_data.h"
+
+#include <QJsonArray>
+
+namespace {
+
+const QString kTenant = QStringLiteral("1001");
+
+QJsonObject branch(const QString &id, const QString &name, const QString &city)
+{
+    return QJsonObject{{"__className", "Branch"}, {"objectId", id}, {"name", name}, {"city", city}};
+}
+
+QJsonObject member(const QString &name, const QString &surname, const QString &phone, const QString &branchId)
+{
+    return QJsonObject{{"name", name},
+                       {"surname", surname},
+                       {"phone", phone},
+                       {"branchId", branchId},
+                       {"branch", QJsonObject{{"__type", "Pointer"}, {"className", "Branch"}, {"objectId", branchId}}}};
+}
+
+} // namespace
+
+namespace DemoData {
+
+QList<DemoRecord> records()
+{
+    const QJsonObject centre = branch("br_merkez", "Merkez Şube", "İstanbul");
+    const QJsonObject second = branch("br_kadikoy", "Kadıköy Şube", "İstanbul");
+    // The session answer's flags and configuration live on the account, so a module that needs
+    // another account step or setting changes them here.
+    const QJsonObject account{
+        {"accountNo", kTenant},
+        {"companyName", "Sorvanta Demo Spor Kulübü"},
+        {"abonelikler", QJsonArray{}},
+        {"startupConfig", QJsonArray{QJsonObject{{"code", "panel_only_mode"}, {"stringVal", "standart"}},
+                                     QJsonObject{{"code", "coklu_tema"}, {"boolVal", false}}}},
+        {"oldHomePage", false},
+        {"noBanner", false},
+        {"zenitHomeButtons", QJsonArray{}},
+        {"v1HomeButtons", QJsonArray{}},
+        {"appBarKisayollar", QJsonArray{}},
+        {"destekErisimiAcik", false},
+        {"destekErisimiKullanilabilir", false},
+        {"needAdminValidate", false},
+        {"duyuruVar", false},
+        {"needBranchValidate", false},
+        {"ilkKullanimIste", false},
+        {"sifreDegistirmeZorunlu", false},
+    };
+    const QJsonObject admin{
+        {"username", "admin"},
+        {"email", "admin@demo.local"},
+        {"_password", "admin123"},
+        {"name", "Ayşe"},
+        {"surname", "Yılmaz"},
+        {"isAdmin", true},
+        {"isManager", false},
+        {"isCashier", false},
+        {"isStaff", true},
+        {"branchId", "br_merkez"},
+        {"branch", centre},
+        {"avatarUrl", ""},
+        {"authorities", QJsonObject{{"Admin", true}, {"PanelShow", true}}},
+    };
+    const QJsonObject desk{
+        {"username", "desk"},
+        {"email", "desk@demo.local"},
+        {"_password", "desk123"},
+        {"name", "Mehmet"},
+        {"surname", "Kaya"},
+        {"isAdmin", false},
+        {"isManager", false},
+        {"isCashier", true},
+        {"isStaff", true},
+        {"branchId", "br_merkez"},
+        {"branch", centre},
+        {"avatarUrl", ""},
+        {"authorities", QJsonObject{{"PanelShow", true},
+                                    {"UserQuery", true},
+                                    {"branch-ac-br_merkez", true},
+                                    {"abonelik-showUserPackPrice", false}}},
+    };
+    return {
+        {"Account", "acc_1001", kTenant, account},
+        {"Branch", "br_merkez", kTenant, centre},
+        {"Branch", "br_kadikoy", kTenant, second},
+        {"_User", "usr_admin", kTenant, admin},
+        {"_User", "usr_desk", kTenant, desk},
+        {"Uye", "uye_1", kTenant, member("Elif", "Demir", "5550000001", "br_merkez")},
+        {"Uye", "uye_2", kTenant, member("Can", "Öztürk", "5550000002", "br_merkez")},
+        {"Uye", "uye_3", kTenant, member("Zeynep", "Arslan", "5550000003", "br_kadikoy")},
+        {"Uye", "uye_4", kTenant, member("Burak", "Şahin", "5550000004", "br_kadikoy")},
+    };
+}
+
+QList<DemoCredential> credentials()
+{
+    // Read from the staff records, so a sign-in added above is printed without a second entry.
+    QList<DemoCredential> out;
+    for (const DemoRecord &record : records()) {
+        if (record.className != QLatin1String("_User"))
+            continue;
+        const bool admin = record.fields.value("isAdmin").toBool();
+        out.append({record.tenant, record.fields.value("username").toString(),
+                    record.fields.value("_password").toString(),
+                    admin ? QStringLiteral("administrator") : QStringLiteral("desk")});
+    }
+    return out;
+}
+
+} // namespace DemoData

@@ -1,0 +1,344 @@
+#include "localbackend/local_backend.h"
+
+#include <QHttpServerRequest>
+#include <QHttpServerResponder>
+#include <QJsonDocument>
+#include <QTcpSocket>
+#include <QTextStream>
+#include <QTimer>
+#include <QWebSocket>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+const QString kWebSocketPath = QStringLiteral("/ws-client-server");
+const QString kControlPrefix = QStringLiteral("/__test/");
+
+QString methodName(QHttpServerRequest::Method method)
+{
+    switch (method) {
+    case QHttpServerRequest::Method::Get: return QStringLiteral("GET");
+    case QHttpServerRequest::Method::Put: return QStringLiteral("PUT");
+    case QHttpServerRequest::Method::Delete: return QStringLiteral("DELETE");
+    case QHttpServerRequest::Method::Post: return QStringLiteral("POST");
+    case QHttpServerRequest::Method::Head: return QStringLiteral("HEAD");
+    case QHttpServerRequest::Method::Options: return QStringLiteral("OPTIONS");
+    case QHttpServerRequest::Method::Patch: return QStringLiteral("PATCH");
+    default: return QStringLiteral("OTHER");
+    }
+}
+
+void writeReply(QHttpServerResponder &responder, const BackendReply &reply)
+{
+    responder.write(QJsonDocument(reply.body).toJson(QJsonDocument::Compact), QByteArrayLiteral("application/json"),
+                    static_cast<QHttpServerResponder::StatusCode>(reply.status));
+}
+
+QString messageText(const QJsonObject &message)
+{
+    return QString::fromUtf8(QJsonDocument(message).toJson(QJsonDocument::Compact));
+}
+
+} // namespace
+
+LocalBackend::LocalBackend(QObject *parent)
+    : QAbstractHttpServer(parent)
+    , m_functions(serverFunctions())
+{
+    connect(this, &QAbstractHttpServer::newWebSocketConnection, this, &LocalBackend::acceptWebSockets);
+}
+
+LocalBackend::~LocalBackend() = default;
+
+bool LocalBackend::start(const QString &dataFile, quint16 port)
+{
+    if (!m_store.open(dataFile)) {
+        m_error = QStringLiteral("cannot open the data file: ") + m_store.errorText();
+        return false;
+    }
+    m_port = listen(QHostAddress::LocalHost, port);
+    if (m_port == 0) {
+        m_error = QStringLiteral("cannot listen on 127.0.0.1:%1").arg(port);
+        return false;
+    }
+    return true;
+}
+
+QString LocalBackend::baseUrl() const
+{
+    return QStringLiteral("http://127.0.0.1:%1").arg(m_port);
+}
+
+bool LocalBackend::handleRequest(const QHttpServerRequest &request, QTcpSocket *socket)
+{
+    const QString method = methodName(request.method());
+    const QString path = request.url().path();
+    // A websocket request that is accepted here (without an answer) is handed over as a
+    // websocket; one that is refused is closed by the server.
+    if (request.value(QByteArrayLiteral("upgrade")).compare(QByteArrayLiteral("websocket"), Qt::CaseInsensitive) == 0) {
+        if (path != kWebSocketPath)
+            record(QStringLiteral("WS"), path, 404);
+        return path == kWebSocketPath;
+    }
+    const QJsonObject body = QJsonDocument::fromJson(request.body()).object();
+
+    m_httpSockets.removeIf([](const QPointer<QTcpSocket> &known) { return known.isNull(); });
+    if (!m_httpSockets.contains(socket))
+        m_httpSockets.append(socket);
+
+    if (path.startsWith(kControlPrefix)) {
+        QHttpServerResponder responder = makeResponder(request, socket);
+        // The server listens on loopback only; the check keeps the controls there if that changes.
+        writeReply(responder, request.remoteAddress().isLoopback() ? testControl(method, path, body, socket)
+                                                                    : failure(403, QStringLiteral("Yasak")));
+        return true;
+    }
+
+    QHash<QByteArray, QByteArray> headers;
+    for (const auto &header : request.headers())
+        headers.insert(header.first.toLower(), header.second);
+    const QUrlQuery query = request.query();
+    const PathRule rule = m_rules.value(path);
+
+    if (rule.drop) {
+        record(method, path, 0);
+        socket->abort();
+        return true;
+    }
+    auto answer = [this, method, path, query, headers, body, rule](QHttpServerResponder &responder) {
+        const BackendReply reply = rule.failStatus != 0 ? BackendReply{rule.failStatus, rule.failBody}
+                                                        : serve(method, path, query, headers, body);
+        record(method, path, reply.status);
+        writeReply(responder, reply);
+    };
+    if (rule.delayMs <= 0) {
+        QHttpServerResponder responder = makeResponder(request, socket);
+        answer(responder);
+        return true;
+    }
+    auto responder = std::make_shared<QHttpServerResponder>(makeResponder(request, socket));
+    QTimer::singleShot(rule.delayMs, this, [responder, answer, guard = QPointer<QTcpSocket>(socket)] {
+        if (guard && guard->state() == QAbstractSocket::ConnectedState)
+            answer(*responder);
+    });
+    return true;
+}
+
+void LocalBackend::missingHandler(const QHttpServerRequest &request, QTcpSocket *socket)
+{
+    QHttpServerResponder responder = makeResponder(request, socket);
+    writeReply(responder, failure(404, QStringLiteral("Bulunamadı")));
+}
+
+BackendReply LocalBackend::serve(const QString &method, const QString &path, const QUrlQuery &query,
+                                 const QHash<QByteArray, QByteArray> &headers, const QJsonObject &body)
+{
+    for (const Route &route : routeTable()) {
+        if (route.method != method.toLatin1())
+            continue;
+        const std::optional<QHash<QString, QString>> params = matchRoute(route.pattern, path);
+        if (!params)
+            continue;
+        BackendCall call{m_store, *params, query, body, std::nullopt,
+                         QString::fromUtf8(headers.value("x-parse-session-token")), &m_functions};
+        if (route.needsSession) {
+            call.session = m_store.session(call.sessionToken);
+            const bool tenantFits = !params->contains(QStringLiteral("tenant"))
+                                 || (call.session && call.session->tenant == params->value(QStringLiteral("tenant")));
+            if (!call.session || !tenantFits)
+                return sessionError();
+        }
+        return route.handler(call);
+    }
+    return failure(404, QStringLiteral("Bulunamadı"));
+}
+
+void LocalBackend::record(const QString &method, const QString &path, int status)
+{
+    m_log.append({method, path, QDateTime::currentDateTimeUtc(), status});
+    if (m_printRequests) {
+        std::printf("%s %s %d\n", qPrintable(method), qPrintable(path), status);
+        std::fflush(stdout);
+    }
+}
+
+// ---- test controls ----------------------------------------------------------------------
+
+BackendReply LocalBackend::testControl(const QString &method, const QString &path, const QJsonObject &body,
+                                       const QTcpSocket *socket)
+{
+    using Control = std::function<BackendReply()>;
+    const QList<std::tuple<QString, QString, Control>> controls{
+        {"GET", "requests", [this] {
+             QJsonArray entries;
+             for (const RequestLogEntry &entry : m_log)
+                 entries.append(QJsonObject{{"method", entry.method},
+                                            {"path", entry.path},
+                                            {"time", entry.time.toString(Qt::ISODateWithMs)},
+                                            {"status", entry.status}});
+             return okResults(entries);
+         }},
+        {"DELETE", "requests", [this] {
+             clearRequestLog();
+             return okResult(QJsonObject{});
+         }},
+        {"POST", "rule", [this, &body] {
+             const QString target = body.value("path").toString();
+             if (!target.startsWith(QLatin1Char('/')))
+                 return failure(400, QStringLiteral("path gerekli"));
+             PathRule rule;
+             rule.delayMs = body.value("delayMs").toInt();
+             rule.failStatus = body.value("status").toInt();
+             rule.failBody = body.contains("body") ? body.value("body").toObject()
+                                                   : QJsonObject{{"success", false}, {"error", "test_failure"}};
+             rule.drop = body.value("drop").toBool();
+             setPathRule(target, rule);
+             return okResult(QJsonObject{});
+         }},
+        {"POST", "reset", [this] {
+             clearPathRules();
+             clearRequestLog();
+             setAnswerPongs(true);
+             return okResult(QJsonObject{});
+         }},
+        {"POST", "ws/push", [this, &body] {
+             const int delivered = pushIncoming(body.value("module").toString(), body.value("value"));
+             return okResult(QJsonObject{{"delivered", delivered}});
+         }},
+        {"POST", "ws/send", [this, &body] {
+             return okResult(QJsonObject{{"delivered", sendToClients(body.value("message").toObject())}});
+         }},
+        {"POST", "ws/drop", [this] { return okResult(QJsonObject{{"dropped", dropWebSockets()}}); }},
+        {"POST", "http/drop", [this, socket] {
+             return okResult(QJsonObject{{"dropped", dropHttpConnections(socket)}});
+         }},
+        {"POST", "record", [this, &body] {
+             const DemoRecord record{body.value("className").toString(), body.value("objectId").toString(),
+                                     body.value("tenant").toString(), body.value("fields").toObject()};
+             if (record.className.isEmpty() || record.objectId.isEmpty() || record.tenant.isEmpty())
+                 return failure(400, QStringLiteral("className, objectId ve tenant gerekli"));
+             upsertRecord(record);
+             return okResult(QJsonObject{});
+         }},
+        {"POST", "ws/pongs", [this, &body] {
+             setAnswerPongs(body.value("answer").toBool(true));
+             return okResult(QJsonObject{});
+         }},
+        {"GET", "ws/clients", [this] { return okResult(QJsonObject{{"clients", clientCount()}}); }},
+    };
+    const QString name = path.mid(kControlPrefix.size());
+    for (const auto &[controlMethod, controlName, control] : controls) {
+        if (controlMethod == method && controlName == name)
+            return control();
+    }
+    return failure(404, QStringLiteral("Bulunamadı"));
+}
+
+// ---- websocket --------------------------------------------------------------------------
+
+void LocalBackend::acceptWebSockets()
+{
+    while (hasPendingWebSocketConnections()) {
+        QWebSocket *socket = nextPendingWebSocketConnection().release();
+        socket->setParent(this);
+        record(QStringLiteral("WS"), socket->requestUrl().path(), 101);
+        m_clients.append({socket, {}, {}});
+        connect(socket, &QWebSocket::textMessageReceived, this,
+                [this, socket](const QString &text) { onWebSocketMessage(socket, text); });
+        connect(socket, &QWebSocket::disconnected, this, [this, socket] {
+            m_clients.removeIf([socket](const Client &client) { return client.socket == socket; });
+            socket->deleteLater();
+        });
+    }
+}
+
+void LocalBackend::onWebSocketMessage(QWebSocket *socket, const QString &text)
+{
+    const QJsonObject message = QJsonDocument::fromJson(text.toUtf8()).object();
+    const QString op = message.value("op").toString();
+    if (op == QLatin1String("ping")) {
+        if (m_answerPongs)
+            socket->sendTextMessage(messageText(QJsonObject{{"op", "pong"}}));
+        return;
+    }
+    if (op != QLatin1String("connect"))
+        return;
+    const QString tenant = message.value("ws-tenant-id").toString();
+    const std::optional<StoredSession> session = m_store.session(message.value("ws-aut-token").toString());
+    if (!session || session->tenant != tenant) {
+        socket->sendTextMessage(messageText(QJsonObject{{"op", "error"}, {"error", "session_error"}}));
+        return;
+    }
+    for (Client &client : m_clients) {
+        if (client.socket != socket)
+            continue;
+        client.clientId = QStringLiteral("client-%1").arg(m_nextClient++);
+        client.tenant = tenant;
+        socket->sendTextMessage(messageText(QJsonObject{{"op", "connected"}, {"clientId", client.clientId}}));
+    }
+}
+
+int LocalBackend::pushIncoming(const QString &module, const QJsonValue &value)
+{
+    QJsonObject data{{"module", module}};
+    if (!value.isUndefined())
+        data.insert(QStringLiteral("value"), value);
+    return sendToClients(QJsonObject{{"op", "incoming"}, {"data", data}});
+}
+
+int LocalBackend::sendToClients(const QJsonObject &message)
+{
+    int sent = 0;
+    for (const Client &client : m_clients) {
+        if (client.socket && !client.clientId.isEmpty()) {
+            client.socket->sendTextMessage(messageText(message));
+            ++sent;
+        }
+    }
+    return sent;
+}
+
+int LocalBackend::dropWebSockets()
+{
+    const QList<Client> clients = m_clients;
+    m_clients.clear();
+    for (const Client &client : clients) {
+        if (client.socket) {
+            client.socket->abort();
+            client.socket->deleteLater();
+        }
+    }
+    return int(clients.size());
+}
+
+int LocalBackend::dropHttpConnections(const QTcpSocket *except)
+{
+    int dropped = 0;
+    for (const QPointer<QTcpSocket> &socket : std::as_const(m_httpSockets)) {
+        if (socket && socket != except && socket->state() == QAbstractSocket::ConnectedState) {
+            socket->abort();
+            ++dropped;
+        }
+    }
+    return dropped;
+}
+
+void LocalBackend::upsertRecord(const DemoRecord &record)
+{
+    DemoRecord merged = record;
+    if (const std::optional<QJsonObject> stored = m_store.find(record.className, record.tenant, record.objectId)) {
+        merged.fields = *stored;
+        for (const char *key : {"objectId", "createdAt", "updatedAt"})
+            merged.fields.remove(QLatin1String(key));
+        for (auto it = record.fields.begin(); it != record.fields.end(); ++it)
+            merged.fields.insert(it.key(), it.value());
+    }
+    m_store.insert(merged);
+}
+
+int LocalBackend::clientCount() const
+{
+    return int(std::count_if(m_clients.begin(), m_clients.end(),
+                             [](const Client &client) { return client.socket && !client.clientId.isEmpty(); }));
+}

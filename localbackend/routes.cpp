@@ -1,0 +1,174 @@
+#include "localbackend/routes.h"
+
+namespace {
+
+const QString kUserClass = QStringLiteral("_User");
+const QString kAccountClass = QStringLiteral("Account");
+
+// The fields of a stored record that belong to the store, not to the record's content.
+bool isStoreField(const QString &key)
+{
+    return key == QLatin1String("objectId") || key == QLatin1String("createdAt") || key == QLatin1String("updatedAt");
+}
+
+std::optional<QJsonObject> accountOf(const RecordStore &store, const QString &tenant)
+{
+    const QList<QJsonObject> accounts = store.select(kAccountClass, tenant);
+    if (accounts.isEmpty())
+        return std::nullopt;
+    return accounts.first();
+}
+
+// Sign-in, on "<tenant>/session/login", also with the current account's number in front.
+BackendReply login(const BackendCall &call)
+{
+    const QString tenant = call.params.value(QStringLiteral("tenant"));
+    if (!accountOf(call.store, tenant))
+        return failure(404, QStringLiteral("Tesis bulunamadı."));
+    const QString name = call.body.value(QStringLiteral("email")).toString().trimmed();
+    const QString password = call.body.value(QStringLiteral("password")).toString();
+    const QList<QJsonObject> users = call.store.select(kUserClass, tenant, [&](const QJsonObject &user) {
+        const bool nameFits = !name.isEmpty()
+                           && (user.value(QStringLiteral("username")).toString().compare(name, Qt::CaseInsensitive) == 0
+                               || user.value(QStringLiteral("email")).toString().compare(name, Qt::CaseInsensitive) == 0);
+        return nameFits && user.value(QStringLiteral("_password")).toString() == password;
+    });
+    if (users.isEmpty())
+        return failure(400, QStringLiteral("Kullanıcı adı veya şifre hatalı."));
+    const QJsonObject user = users.first();
+    const QString token = call.store.createSession(tenant, user.value(QStringLiteral("objectId")).toString());
+    return okResult(QJsonObject{{"token", token}, {"staff", publicRecord(kUserClass, user)}});
+}
+
+// Session resume: the account's configuration and step flags, and the signed-in staff user.
+BackendReply become(const BackendCall &call)
+{
+    const std::optional<QJsonObject> account = accountOf(call.store, call.session->tenant);
+    const std::optional<QJsonObject> staff = call.store.find(kUserClass, call.session->tenant, call.session->userId);
+    if (!account || !staff)
+        return sessionError();
+    QJsonObject result;
+    for (auto it = account->begin(); it != account->end(); ++it) {
+        if (!isStoreField(it.key()) && it.key() != QLatin1String("accountNo") && !it.key().startsWith(QLatin1Char('_')))
+            result.insert(it.key(), it.value());
+    }
+    result.insert(QStringLiteral("staff"), publicRecord(kUserClass, *staff));
+    return okResult(result);
+}
+
+BackendReply logout(const BackendCall &call)
+{
+    call.store.removeSession(call.session->token);
+    return okResult(QJsonObject{});
+}
+
+BackendReply health(const BackendCall &)
+{
+    return okResult(QJsonObject{{"status", "ok"}});
+}
+
+BackendReply userById(const BackendCall &call)
+{
+    const std::optional<QJsonObject> user =
+        call.store.find(kUserClass, call.session->tenant, call.params.value(QStringLiteral("id")));
+    if (!user)
+        return failure(404, QStringLiteral("Kullanıcı bulunamadı."));
+    return okResult(publicRecord(kUserClass, *user));
+}
+
+BackendReply userSearch(const BackendCall &call)
+{
+    const QString text = call.query.queryItemValue(QStringLiteral("str"), QUrl::FullyDecoded).trimmed();
+    const QList<QJsonObject> users = call.store.select(kUserClass, call.session->tenant, [&](const QJsonObject &user) {
+        if (text.isEmpty())
+            return true;
+        for (const char *key : {"username", "email", "name", "surname"}) {
+            if (user.value(QLatin1String(key)).toString().contains(text, Qt::CaseInsensitive))
+                return true;
+        }
+        return false;
+    });
+    QJsonArray results;
+    for (const QJsonObject &user : users)
+        results.append(publicRecord(kUserClass, user));
+    return okResults(results);
+}
+
+BackendReply namedFunction(const BackendCall &call)
+{
+    const QString name = call.params.value(QStringLiteral("name"));
+    if (!call.functions || !call.functions->contains(name))
+        return failure(404, QStringLiteral("Fonksiyon bulunamadı: ") + name);
+    return call.functions->value(name)(call);
+}
+
+} // namespace
+
+const QList<Route> &routeTable()
+{
+    static const QList<Route> table{
+        {"GET", "/health", false, health},
+        {"POST", "/api/{tenant}/session/login", false, login},
+        {"POST", "/api/{current}/{tenant}/session/login", false, login},
+        {"GET", "/api/{tenant}/session/become", true, become},
+        {"POST", "/api/{tenant}/session/logout", true, logout},
+        {"POST", "/api/{current}/{tenant}/session/logout", true, logout},
+        {"GET", "/api/{tenant}/user/search", true, userSearch},
+        {"GET", "/api/{tenant}/user/{id}", true, userById},
+        {"POST", "/api/{tenant}/rest-functions/v2/{name}", true, namedFunction},
+    };
+    return table;
+}
+
+QHash<QString, CallHandler> serverFunctions()
+{
+    return {};
+}
+
+std::optional<QHash<QString, QString>> matchRoute(const QString &pattern, const QString &path)
+{
+    const QStringList want = pattern.split(QLatin1Char('/'));
+    const QStringList have = path.split(QLatin1Char('/'));
+    if (want.size() != have.size())
+        return std::nullopt;
+    QHash<QString, QString> params;
+    for (qsizetype i = 0; i < want.size(); ++i) {
+        const QString &segment = want.at(i);
+        if (segment.startsWith(QLatin1Char('{')) && segment.endsWith(QLatin1Char('}')))
+            params.insert(segment.mid(1, segment.size() - 2), have.at(i));
+        else if (segment != have.at(i))
+            return std::nullopt;
+    }
+    return params;
+}
+
+BackendReply okResult(const QJsonValue &result)
+{
+    return {200, QJsonObject{{"success", true}, {"result", result}}};
+}
+
+BackendReply okResults(const QJsonArray &results)
+{
+    return {200, QJsonObject{{"success", true}, {"results", results}}};
+}
+
+BackendReply failure(int status, const QString &message)
+{
+    return {status, QJsonObject{{"success", false}, {"message", message}}};
+}
+
+BackendReply sessionError()
+{
+    return {401, QJsonObject{{"success", false}, {"error", "session_error"}}};
+}
+
+QJsonObject publicRecord(const QString &className, const QJsonObject &fields)
+{
+    QJsonObject out;
+    for (auto it = fields.begin(); it != fields.end(); ++it) {
+        if (!it.key().startsWith(QLatin1Char('_')))
+            out.insert(it.key(), it.value());
+    }
+    out.insert(QStringLiteral("__className"), className);
+    return out;
+}

@@ -1,0 +1,96 @@
+#include "localbackend/demo_data.h"
+#include "localbackend/record_store.h"
+#include "localbackend/tests/backend_fixture.h"
+
+namespace {
+
+TEST(RecordStoreTest, FirstOpeningSeedsTheDemoClubAndLaterOnesReuseTheFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("club.sqlite");
+    QString token;
+    {
+        RecordStore store;
+        ASSERT_TRUE(store.open(path)) << store.errorText().toStdString();
+        EXPECT_TRUE(store.seeded());
+        EXPECT_EQ(store.select("Branch", "1001").size(), 2);
+        EXPECT_GE(store.select("Uye", "1001").size(), 3);
+        const QList<QJsonObject> staff = store.select("_User", "1001");
+        ASSERT_EQ(staff.size(), 2);
+        EXPECT_TRUE(std::any_of(staff.begin(), staff.end(), [](const QJsonObject &u) {
+            return !u.value("isAdmin").toBool() && u.value("authorities").isObject();
+        }));
+        store.insert({"Uye", "uye_new", "1001", QJsonObject{{"name", "Yeni"}}});
+        token = store.createSession("1001", "usr_desk");
+    }
+    RecordStore again;
+    ASSERT_TRUE(again.open(path));
+    EXPECT_FALSE(again.seeded());
+    const std::optional<QJsonObject> kept = again.find("Uye", "1001", "uye_new");
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->value("name").toString(), "Yeni");
+    EXPECT_TRUE(kept->value("createdAt").toString().endsWith('Z'));
+    // Writing it again changes its fields, not its creation time.
+    again.insert({"Uye", "uye_new", "1001", QJsonObject{{"name", "Yine"}}});
+    const std::optional<QJsonObject> rewritten = again.find("Uye", "1001", "uye_new");
+    ASSERT_TRUE(rewritten);
+    EXPECT_EQ(rewritten->value("name").toString(), "Yine");
+    EXPECT_EQ(rewritten->value("createdAt"), kept->value("createdAt"));
+    const std::optional<StoredSession> session = again.session(token);
+    ASSERT_TRUE(session);
+    EXPECT_EQ(session->userId, "usr_desk");
+    again.removeSession(token);
+    EXPECT_FALSE(again.session(token));
+}
+
+TEST(RecordStoreTest, UnwritableFileIsReported)
+{
+    RecordStore store;
+    EXPECT_FALSE(store.open("/proc/no-such-folder/club.sqlite"));
+    EXPECT_FALSE(store.errorText().isEmpty());
+}
+
+TEST(DemoDataTest, CredentialsComeFromTheStaffRecords)
+{
+    const QList<DemoCredential> logins = DemoData::credentials();
+    ASSERT_EQ(logins.size(), 2);
+    EXPECT_EQ(logins.at(0).role, "administrator");
+    EXPECT_EQ(logins.at(1).role, "desk");
+    for (const DemoCredential &login : logins)
+        EXPECT_EQ(login.accountNo, "1001");
+}
+
+TEST(RouteMatchTest, SegmentsMatchOneByOne)
+{
+    EXPECT_EQ(matchRoute("/api/{tenant}/user/{id}", "/api/1001/user/u1"),
+              (QHash<QString, QString>{{"tenant", "1001"}, {"id", "u1"}}));
+    EXPECT_EQ(matchRoute("/api/{tenant}/rest-functions/v2/{name}", "/api//rest-functions/v2/f"),
+              (QHash<QString, QString>{{"tenant", ""}, {"name", "f"}}));
+    EXPECT_FALSE(matchRoute("/api/{tenant}/user/{id}", "/api/1001/user/u1/extra"));
+    EXPECT_FALSE(matchRoute("/api/{tenant}/user/search", "/api/1001/staff/search"));
+}
+
+TEST_F(LocalBackendTest, ExistingFileIsServedAfterRestart)
+{
+    const QByteArray token = signIn("desk", "desk123");
+    m_backend.reset();
+    m_backend = std::make_unique<LocalBackend>();
+    ASSERT_TRUE(m_backend->start(dataFile(), 0));
+    EXPECT_FALSE(m_backend->store().seeded());
+    EXPECT_EQ(call("GET", "/api/1001/session/become", {}, token).status, 200);
+}
+
+TEST_F(LocalBackendTest, TwoInstancesOnOneFileShareSessions)
+{
+    // The panel's secondary base can be a second instance on the same file: a session opened on
+    // one is known to the other, as fail-over expects.
+    LocalBackend secondary;
+    ASSERT_TRUE(secondary.start(dataFile(), 0));
+    EXPECT_NE(secondary.port(), backend().port());
+    const QByteArray token = signIn();
+    EXPECT_EQ(callOn(secondary, "GET", "/api/1001/user/usr_desk", {}, token).status, 200);
+    EXPECT_EQ(callOn(secondary, "POST", "/api/1001/session/logout", {}, token).status, 200);
+    EXPECT_EQ(call("GET", "/api/1001/user/usr_desk", {}, token).status, 401);
+}
+
+} // namespace
