@@ -321,12 +321,16 @@ QWidget *CustomHesaplarPage::accountCard(const AccountModel &account)
     auto *top = new QHBoxLayout;
     auto *lines = new QVBoxLayout;
     lines->setSpacing(2);
+    // The account's own texts may be Latin in a right-to-left page: they still align right.
+    const Qt::Alignment align = Qt::AlignAbsolute | (layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft);
     QLabel *name = loginText(account.accountName.value_or(QString()), lineStyle(ink, 16, 700));
     name->setObjectName(QStringLiteral("hesapAdi"));
+    name->setAlignment(align);
     lines->addWidget(name);
     const auto labelled = [&](const QString &key, const QString &value) {
         QLabel *line = loginText(Lang::txt(key) + QStringLiteral(": ") + value, lineStyle(ink, 13));
         line->setObjectName(key);
+        line->setAlignment(align);
         lines->addWidget(line);
     };
     labelled(QStringLiteral("tesis_kodu"), account.accountNo);

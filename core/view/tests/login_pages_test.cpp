@@ -5,6 +5,8 @@
 #include "core/controls/s_button.h"
 #include "core/controls/s_checkbox.h"
 #include "core/controls/s_text_input.h"
+#include "core/controller/language_service.h"
+#include "core/controller/setting_controller.h"
 #include "core/init_app.h"
 #include "core/lang/lang.h"
 #include "core/model/account/tests/account_test_support.h"
@@ -18,6 +20,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoroSignal>
 #include <QCoroTimer>
 #include <QCryptographicHash>
@@ -25,6 +28,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QStackedWidget>
 #include <QTest>
 #include <QTimer>
@@ -95,6 +99,7 @@ protected:
     void SetUp() override
     {
         resetApplication();
+        languages = SettingController::langList;
         Providers::install({Providers::of<MenuNotifier>(), Providers::of<SelectedPageNotifier>()});
         deleteKeychainList();
         CustomHesaplarPage::autoLoginTried = false;
@@ -118,6 +123,9 @@ protected:
         CustomHesaplarPage::autoLoginTried = false;
         AccountService::setRestartHandler(nullptr);
         deleteKeychainList();
+        SettingController::langList = languages;
+        Lang::setLanguage(QStringLiteral("tr"));
+        QApplication::setLayoutDirection(Qt::LeftToRight);
         resetApplication();
     }
 
@@ -159,6 +167,7 @@ protected:
     }
 
     int disconnects = 0;
+    QStringList languages;
     QStringList signedOut;
     QList<QPointer<QWidget>> restarts;
     std::unique_ptr<PageStack> stack;
@@ -213,6 +222,40 @@ TEST_F(LoginPagesTest, IsTheDefaultLoginPage)
     ASSERT_TRUE(ModulePageManager::getLoginPage);
     std::unique_ptr<QWidget> page(ModulePageManager::getLoginPage());
     EXPECT_NE(qobject_cast<CustomHesaplarPage *>(page.get()), nullptr);
+}
+
+TEST_F(LoginPagesTest, TheLanguageChooserSwitchesTheLanguageAndRedraws)
+{
+    seed({savedAccount("T1", "a"), savedAccount("T2", "b")});
+    CustomHesaplarPage *page = showAccountsPage();
+    auto *chooser = page->findChild<QComboBox *>(QStringLiteral("dilSecimi"));
+    ASSERT_NE(chooser, nullptr);
+    ASSERT_EQ(chooser->count(), languages.size());
+    EXPECT_EQ(chooser->currentData().toString(), QStringLiteral("tr"));
+    EXPECT_TRUE(chooser->currentText().endsWith(QStringLiteral(" TR")));
+
+    const int arabic = chooser->findData(QStringLiteral("ar"));
+    ASSERT_GE(arabic, 0);
+    chooser->setCurrentIndex(arabic);
+    emit chooser->activated(arabic);
+    ASSERT_TRUE(waitUntil([&] { return page->layoutDirection() == Qt::RightToLeft; }));
+    EXPECT_EQ(LanguageService::currentLanguage(), QStringLiteral("ar"));
+    EXPECT_EQ(QSettings().value(QStringLiteral("selected_language")).toString(), QStringLiteral("ar"));
+    // Redrawn in the new language, the cards laid out from the right.
+    EXPECT_EQ(cardLine(cards(page).at(0), "tesis_kodu"), Lang::txt("tesis_kodu") + QStringLiteral(": T1"));
+    EXPECT_EQ(Lang::language(), QStringLiteral("ar"));
+    EXPECT_EQ(cards(page).at(0)->layoutDirection(), Qt::RightToLeft);
+    EXPECT_TRUE(cards(page).at(0)->findChild<QLabel *>(QStringLiteral("hesapAdi"))->alignment() & Qt::AlignRight);
+    auto *chosen = page->findChild<QComboBox *>(QStringLiteral("dilSecimi"));
+    ASSERT_NE(chosen, nullptr);
+    EXPECT_EQ(chosen->currentData().toString(), QStringLiteral("ar"));
+    QTest::qWait(20);
+    EXPECT_TRUE(saveScreenshot(stack.get(), QStringLiteral("login-saved-accounts-arabic")));
+
+    // With a single configured language there is nothing to choose.
+    SettingController::langList = {QStringLiteral("tr")};
+    CustomHesaplarPage *single = showAccountsPage();
+    EXPECT_EQ(single->findChild<QComboBox *>(QStringLiteral("dilSecimi")), nullptr);
 }
 
 struct AutoOpenCase
