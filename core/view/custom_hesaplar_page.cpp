@@ -428,8 +428,8 @@ QCoro::Task<std::optional<QString>> CustomHesaplarPage::askLockCode(QPointer<QWi
         QObject::connect(context, &QObject::destroyed, dialog, &QDialog::reject);
         dialog->setLayoutDirection(context->layoutDirection());
     }
-    const double width = Template::getResponsiveWidth(context, 3);
-    dialog->setFixedWidth(qMax(240, qRound(width)));
+    // A quarter of the window, the whole width on a narrow one.
+    dialog->setFixedWidth(qRound(Template::getResponsiveWidth(context, 3)));
     QPalette palette = dialog->palette();
     palette.setColor(QPalette::Window, Qt::white);
     dialog->setPalette(palette);
@@ -472,6 +472,9 @@ QCoro::Task<std::optional<QString>> CustomHesaplarPage::askLockCode(QPointer<QWi
     column->addWidget(accept, 0, Qt::AlignHCenter);
     QObject::connect(close, &QPushButton::clicked, dialog, &QDialog::reject);
 
+    dialog->adjustSize();
+    if (context)
+        dialog->move(context->window()->geometry().center() - dialog->rect().center());
     dialog->open();
     const int result = co_await qCoro(dialog, &QDialog::finished);
     dialog->deleteLater();

@@ -361,6 +361,8 @@ TEST_P(LoginLockTest, ALockedAccountOpensOnlyWithItsCode)
     auto *field = dialog->findChild<STextInput *>(QStringLiteral("kilitKodu"));
     ASSERT_NE(field, nullptr);
     EXPECT_EQ(field->lineEdit()->echoMode(), QLineEdit::Password);
+    // A quarter of the 1100-pixel window.
+    EXPECT_EQ(dialog->width(), 275);
     if (std::string(GetParam().name) == "right") {
         EXPECT_TRUE(saveScreenshot(dialog, QStringLiteral("login-lock-code")));
     }
