@@ -10,6 +10,7 @@
 #include "core/notifier/menu_notifier.h"
 #include "core/notifier/theme_notifier.h"
 #include "core/view/app_start.h"
+#include "core/view/custom_hesaplar_page.h"
 #include "core/view/manager_home_page.h"
 #include "core/notifier/account_notifier.h"
 #include "core/notifier/template_notifier.h"
@@ -149,8 +150,8 @@ TEST_F(AppMainTest, FrameShowsTheStartPageOnThePageStack)
     ASSERT_EQ(navigator->count(), 1);
     auto *start = qobject_cast<AppStart *>(navigator->currentWidget());
     ASSERT_NE(start, nullptr);
-    // Without a login page the start page goes straight to the manager home.
-    EXPECT_NE(start->findChild<ManagerHomePage *>(), nullptr);
+    // Without an account the start page shows the saved-accounts login page.
+    EXPECT_NE(start->findChild<CustomHesaplarPage *>(), nullptr);
     EXPECT_EQ(QApplication::layoutDirection(), Qt::LeftToRight);
     // Pixel sizes do not follow the system's text scaling.
     EXPECT_GT(QApplication::font().pixelSize(), 0);

@@ -8,6 +8,7 @@
 #include "core/view/manager_home_page.h"
 #include "tests/support/app_frame_test.h"
 #include "tests/support/screenshots.h"
+#include "tests/support/sign_in.h"
 #include "tests/support/test_app.h"
 
 #include <QApplication>
@@ -43,6 +44,8 @@ TEST_P(ShellScreenshotTest, RunningPanelShowsTheManagerHome)
     LanguageService::saveLanguage(QString::fromLatin1(c.language));
     // The pointer stays off the window, so the sidebar does not widen under it.
     QCursor::setPos(5000, 5000);
+    // A signed-in staff user: without one the panel shows the login page.
+    signInStaff({});
     runTask(appMain({}));
     QMainWindow *frame = applicationFrame();
     ASSERT_NE(frame, nullptr);

@@ -1,15 +1,21 @@
 #include "core/module/module_page_manager.h"
 
+#include "core/view/custom_hesaplar_page.h"
 #include "core/view/manager_home_page.h"
 
 namespace {
+QWidget *defaultLoginPage()
+{
+    return new CustomHesaplarPage;
+}
+
 QWidget *defaultManagerHomePage()
 {
     return new ManagerHomePage;
 }
 }
 
-std::function<QWidget *()> ModulePageManager::getLoginPage;
+std::function<QWidget *()> ModulePageManager::getLoginPage = defaultLoginPage;
 std::function<QWidget *()> ModulePageManager::getManagerHomePage = defaultManagerHomePage;
 std::function<QWidget *()> ModulePageManager::getHomeContentPage;
 std::function<QWidget *()> ModulePageManager::getTumIslemlerPage;
@@ -20,7 +26,7 @@ QStringList ModulePageManager::rightBarItemList;
 
 void ModulePageManager::reset()
 {
-    getLoginPage = {};
+    getLoginPage = defaultLoginPage;
     getManagerHomePage = defaultManagerHomePage;
     getHomeContentPage = {};
     getTumIslemlerPage = {};
