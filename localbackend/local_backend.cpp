@@ -257,6 +257,9 @@ void LocalBackend::onWebSocketMessage(QWebSocket *socket, const QString &text)
 {
     const QJsonObject message = QJsonDocument::fromJson(text.toUtf8()).object();
     const QString op = message.value("op").toString();
+    // The log names the operation only, never the message's content.
+    if (op == QLatin1String("ping") || op == QLatin1String("connect"))
+        record(QStringLiteral("WS"), QStringLiteral("op:") + op, 200);
     if (op == QLatin1String("ping")) {
         if (m_answerPongs)
             socket->sendTextMessage(messageText(QJsonObject{{"op", "pong"}}));

@@ -56,12 +56,14 @@ TEST_F(LocalBackendTest, RequestLogKeepsMethodPathTimeAndStatusOnly)
 
     const Answer log = call("GET", "/__test/requests");
     const QJsonArray entries = log.body.value("results").toArray();
-    ASSERT_EQ(entries.size(), 4);
+    ASSERT_EQ(entries.size(), 5);
+    // Websocket operations are logged by name only.
     const QList<std::tuple<QString, QString, int>> expected{
         {"POST", "/api/1001/session/login", 200},
         {"GET", "/api/1001/user/search", 200},
         {"GET", "/api/1001/user/usr_admin", 401},
         {"WS", "/ws-client-server", 101},
+        {"WS", "op:connect", 200},
     };
     for (qsizetype i = 0; i < entries.size(); ++i) {
         const QJsonObject entry = entries.at(i).toObject();
