@@ -10,6 +10,7 @@
 #include "core/notifier/menu_notifier.h"
 #include "core/notifier/theme_notifier.h"
 #include "core/view/app_start.h"
+#include "core/view/main_screen.h"
 #include "core/view/manager_home_page.h"
 #include "core/notifier/account_notifier.h"
 #include "core/notifier/template_notifier.h"
@@ -149,8 +150,10 @@ TEST_F(AppMainTest, FrameShowsTheStartPageOnThePageStack)
     ASSERT_EQ(navigator->count(), 1);
     auto *start = qobject_cast<AppStart *>(navigator->currentWidget());
     ASSERT_NE(start, nullptr);
-    // Without a login page the start page goes straight to the manager home.
-    EXPECT_NE(start->findChild<ManagerHomePage *>(), nullptr);
+    // Nobody is signed in: the main screen shows the login page, without a call.
+    ASSERT_NE(start->mainScreen(), nullptr);
+    EXPECT_TRUE(waitUntil([&] { return start->mainScreen()->state() == MainScreen::State::loggedOut; }));
+    EXPECT_EQ(start->findChild<ManagerHomePage *>(), nullptr);
     EXPECT_EQ(QApplication::layoutDirection(), Qt::LeftToRight);
     // Pixel sizes do not follow the system's text scaling.
     EXPECT_GT(QApplication::font().pixelSize(), 0);
@@ -163,8 +166,11 @@ TEST_F(AppMainTest, StateHoldersAreDeclaredInOrderAndMadeOnFirstUse)
     EXPECT_EQ(Providers::declaredNames(),
               (QStringList{"AccountNotifier", "MenuNotifier", "TemplateNotifier", "ThemeNotifier", "WebSocketNotifier",
                            "SelectedPageNotifier"}));
-    // The frame made the theme state and the home page its layout state; the others wait for
+    // The frame made the theme state and the main screen the layout state; the others wait for
     // their first use.
+    auto *start = qobject_cast<AppStart *>(ModuleManager::navigatorKey()->currentWidget());
+    ASSERT_NE(start, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return start->mainScreen()->state() == MainScreen::State::loggedOut; }));
     EXPECT_TRUE(Providers::isCreated<ThemeNotifier>());
     EXPECT_TRUE(Providers::isCreated<TemplateNotifier>());
     EXPECT_FALSE(Providers::isCreated<AccountNotifier>());
