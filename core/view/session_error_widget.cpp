@@ -82,7 +82,8 @@ void SessionErrorWidget::rebuildCard()
 
     SButtonParams submit;
     submit.label = Lang::txt(QStringLiteral("giris_yap"));
-    submit.width = kCardMaxWidth - 40;
+    // The card's content width: its 300 px less the card's padding and margins.
+    submit.width = kCardMaxWidth - 70;
     submit.onTab = [self = QPointer<SessionErrorWidget>(this)] {
         if (self)
             self->onSubmit();

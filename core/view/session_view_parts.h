@@ -22,5 +22,7 @@ QPushButton *textButton(const QString &label, QObject *receiver, std::function<v
 QWidget *centredScroll(QWidget *content, int margin = 0);
 // An indefinite progress bar.
 QWidget *busyBar();
+// A small turning ring: an indefinite progress circle of the given size.
+QWidget *busyCircle(int size);
 
 }  // namespace SessionViewParts

@@ -50,42 +50,6 @@ QColor frameColor(TestState state, const ColorScheme &scheme)
     return scheme.error();
 }
 
-// A card with a rounded frame in the colour of its test's state.
-class TestCard : public QWidget
-{
-public:
-    TestCard(TestState state, const QString &icon, const QString &title, QWidget *body)
-        : m_state(state)
-    {
-        setObjectName(QStringLiteral("testCard"));
-        const ColorScheme scheme = ThemeApplier::colors();
-        auto *column = new QVBoxLayout(this);
-        column->setContentsMargins(16, 12, 16, 12);
-        auto *header = new QHBoxLayout;
-        header->addWidget(new SIconGlyph(icon, scheme.primary(), 22));
-        auto *titleLabel = new QLabel(title);
-        QFont font = titleLabel->font();
-        font.setBold(true);
-        titleLabel->setFont(font);
-        header->addWidget(titleLabel, 1);
-        column->addLayout(header);
-        column->addWidget(body);
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(frameColor(m_state, ThemeApplier::colors()), 1.5));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 12, 12);
-    }
-
-private:
-    TestState m_state;
-};
-
 // A glyph whose opacity follows the pulse animation while it lives.
 class PulsingGlyph : public QWidget
 {
@@ -113,6 +77,43 @@ private:
     QString m_icon;
     QColor m_color;
     double m_opacity = 1.0;
+};
+
+// A card with a rounded frame in the colour of its test's state.
+class TestCard : public QWidget
+{
+public:
+    // While running, the card's icon pulses with the page's animation.
+    TestCard(TestState state, const QString &icon, const QString &title, QWidget *body, QVariantAnimation *pulse)
+        : m_state(state)
+    {
+        setObjectName(QStringLiteral("testCard"));
+        const ColorScheme scheme = ThemeApplier::colors();
+        auto *column = new QVBoxLayout(this);
+        column->setContentsMargins(16, 12, 16, 12);
+        auto *header = new QHBoxLayout;
+        header->addWidget(new PulsingGlyph(icon, scheme.primary(), 22, state == TestState::running ? pulse : nullptr));
+        auto *titleLabel = new QLabel(title);
+        QFont font = titleLabel->font();
+        font.setBold(true);
+        titleLabel->setFont(font);
+        header->addWidget(titleLabel, 1);
+        column->addLayout(header);
+        column->addWidget(body);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(frameColor(m_state, ThemeApplier::colors()), 1.5));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 12, 12);
+    }
+
+private:
+    TestState m_state;
 };
 
 QWidget *stateRow(QWidget *icon, const QString &text, std::optional<QColor> color = std::nullopt)
@@ -339,7 +340,7 @@ QWidget *SystemTestPage::internetCard()
         body = stateRow(nullptr, Lang::txt(QStringLiteral("test_bekleniyor")));
         break;
     case TestState::running:
-        body = stateRow(SessionViewParts::busyBar(), Lang::txt(QStringLiteral("kontrol_ediliyor")));
+        body = stateRow(SessionViewParts::busyCircle(18), Lang::txt(QStringLiteral("kontrol_ediliyor")));
         break;
     case TestState::success:
     case TestState::failed: {
@@ -352,7 +353,7 @@ QWidget *SystemTestPage::internetCard()
     }
     }
     auto *card = new TestCard(m_internet.state, QStringLiteral("wifi"), Lang::txt(QStringLiteral("internet_baglantisi")),
-                              body);
+                              body, m_pulse);
     card->setObjectName(QStringLiteral("internetCard"));
     return card;
 }
@@ -368,8 +369,7 @@ QWidget *SystemTestPage::serverCard(const ServerTestResult &server)
         column->addWidget(stateRow(nullptr, Lang::txt(QStringLiteral("test_bekleniyor"))));
         break;
     case TestState::running:
-        column->addWidget(stateRow(new PulsingGlyph(QStringLiteral("sync"), scheme.primary(), 20, m_pulse),
-                                   Lang::txt(QStringLiteral("sunucuya_baglaniliyor"))));
+        column->addWidget(stateRow(SessionViewParts::busyCircle(18), Lang::txt(QStringLiteral("sunucuya_baglaniliyor"))));
         break;
     case TestState::success:
         column->addWidget(stateRow(new SIconGlyph(QStringLiteral("check_circle"), scheme.primary(), 20),
@@ -393,7 +393,7 @@ QWidget *SystemTestPage::serverCard(const ServerTestResult &server)
         pill->setContentsMargins(8, 2, 8, 2);
         column->addWidget(pill, 0, Qt::AlignLeading);
     }
-    auto *card = new TestCard(server.state, QStringLiteral("dns"), server.label, body);
+    auto *card = new TestCard(server.state, QStringLiteral("dns"), server.label, body, m_pulse);
     card->setObjectName(QStringLiteral("serverCard"));
     return card;
 }

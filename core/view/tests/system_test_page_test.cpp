@@ -216,7 +216,7 @@ TEST_F(SystemTestPageTest, ServersAreTestedInTurnWithStatusAndLatency)
     EXPECT_GE(*servers[1].responseTimeMs, 320);
     // A plain request: no session headers.
     EXPECT_FALSE(primary.lastRequest().hasHeader("x-parse-session-token"));
-    EXPECT_LT(primary.lastRequest().method.size(), 4);
+    EXPECT_EQ(primary.lastRequest().method, "GET");
 
     const QList<QWidget *> cards = page->findChildren<QWidget *>("serverCard");
     ASSERT_EQ(cards.size(), 2);
