@@ -296,14 +296,20 @@ TEST_F(SessionFlowTest, SessionErrorShowsTheReloginFormInsideTheErrorPanel)
     EXPECT_EQ(toastTexts(), QStringList{Lang::txt("butun_alanlari_doldurun")});
     EXPECT_TRUE(server.requests().isEmpty());
 
-    // A refused re-login shows the server's text and gives the form back.
-    server.route("POST", "/api/1001/session/login",
-                 TestResponse::json(QJsonObject{{"error", "Şifre hatalı"}}, 401));
+    // A refused re-login shows the server's text, or its own without one, and gives the form back.
+    TestResponse refusal = TestResponse::json(QJsonObject{{"error", "Şifre hatalı"}}, 401);
+    server.route("POST", "/api/1001/session/login", [&](const RecordedRequest &) { return refusal; });
     QTest::keyClicks(form->passwordInput()->lineEdit(), "  pw  ");
     QTest::mouseClick(submit->frame(), Qt::LeftButton);
     EXPECT_TRUE(form->isBusy());
     ASSERT_TRUE(waitUntil([&] { return !form->isBusy(); }));
     EXPECT_TRUE(toastTexts().contains("Şifre hatalı"));
+
+    refusal = TestResponse::json(QJsonObject{{"success", false}});
+    submit = form->findChild<SButton *>("girisYap");
+    QTest::mouseClick(submit->frame(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return !form->isBusy(); }));
+    EXPECT_TRUE(toastTexts().contains(Lang::txt("bilgiler_hatali")));
     const QJsonObject body = server.lastRequest().json().toObject();
     EXPECT_EQ(body.value("email").toString(), "ayse");
     EXPECT_EQ(body.value("password").toString(), "pw");
