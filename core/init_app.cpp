@@ -19,6 +19,7 @@
 #include "core/util/uuid.h"
 #include "core/view/app_start.h"
 #include "core/view/page_stack.h"
+#include "core/view/main_screen.h"
 #include "core/mixin/shell_state.h"
 #include "core/controls/yardim_kapsam.h"
 #include "core/controller/yardim_controller.h"
@@ -95,6 +96,15 @@ QCoro::Task<> initApp(QList<std::shared_ptr<AppTemplate>> templates, std::functi
     ModuleNavManager::initProfileButtons();
 
     Providers::install(applicationProviders());
+    // The main screen opens the live channel when the panel is ready and closes it on leaving.
+    MainScreen::liveChannel().reConnect = [] {
+        if (auto *channel = Providers::get<WebSocketNotifier>())
+            channel->reConnect();
+    };
+    MainScreen::liveChannel().disconnect = [] {
+        if (auto *channel = Providers::get<WebSocketNotifier>())
+            channel->disconnect();
+    };
     Lang::setLanguage(startLanguage);
     if (g_hostWindow) {
         // The host made the window and restored its frame.
@@ -159,6 +169,7 @@ void resetApplication()
     ModuleManager::reset();
     WebViewStart::current() = WebViewStart();
     ShellState::reset();
+    MainScreen::liveChannel() = {};
     YardimKapsam::resetStack();
     YardimController::reset();
     QApplication::setLayoutDirection(Qt::LeftToRight);

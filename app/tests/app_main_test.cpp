@@ -11,6 +11,7 @@
 #include "core/notifier/theme_notifier.h"
 #include "core/view/app_start.h"
 #include "core/view/custom_hesaplar_page.h"
+#include "core/view/main_screen.h"
 #include "core/view/manager_home_page.h"
 #include "core/notifier/account_notifier.h"
 #include "core/notifier/template_notifier.h"
@@ -150,8 +151,11 @@ TEST_F(AppMainTest, FrameShowsTheStartPageOnThePageStack)
     ASSERT_EQ(navigator->count(), 1);
     auto *start = qobject_cast<AppStart *>(navigator->currentWidget());
     ASSERT_NE(start, nullptr);
-    // Without an account the start page shows the saved-accounts login page.
+    // Nobody is signed in: the main screen shows the saved-accounts login page, without a call.
+    ASSERT_NE(start->mainScreen(), nullptr);
+    EXPECT_TRUE(waitUntil([&] { return start->mainScreen()->state() == MainScreen::State::loggedOut; }));
     EXPECT_NE(start->findChild<CustomHesaplarPage *>(), nullptr);
+    EXPECT_EQ(start->findChild<ManagerHomePage *>(), nullptr);
     EXPECT_EQ(QApplication::layoutDirection(), Qt::LeftToRight);
     // Pixel sizes do not follow the system's text scaling.
     EXPECT_GT(QApplication::font().pixelSize(), 0);
@@ -164,8 +168,11 @@ TEST_F(AppMainTest, StateHoldersAreDeclaredInOrderAndMadeOnFirstUse)
     EXPECT_EQ(Providers::declaredNames(),
               (QStringList{"AccountNotifier", "MenuNotifier", "TemplateNotifier", "ThemeNotifier", "WebSocketNotifier",
                            "SelectedPageNotifier"}));
-    // The frame made the theme state and the home page its layout state; the others wait for
+    // The frame made the theme state and the main screen the layout state; the others wait for
     // their first use.
+    auto *start = qobject_cast<AppStart *>(ModuleManager::navigatorKey()->currentWidget());
+    ASSERT_NE(start, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return start->mainScreen()->state() == MainScreen::State::loggedOut; }));
     EXPECT_TRUE(Providers::isCreated<ThemeNotifier>());
     EXPECT_TRUE(Providers::isCreated<TemplateNotifier>());
     EXPECT_FALSE(Providers::isCreated<AccountNotifier>());

@@ -8,12 +8,14 @@
 #include "core/view/manager_home_page.h"
 #include "tests/support/app_frame_test.h"
 #include "tests/support/screenshots.h"
-#include "tests/support/sign_in.h"
 #include "tests/support/test_app.h"
+#include "tests/support/test_http_server.h"
+#include "core/controller/account_service.h"
 
 #include <QApplication>
 #include <QCursor>
 #include <QMainWindow>
+#include <QTemporaryFile>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -31,8 +33,37 @@ void PrintTo(const ShellCase &c, std::ostream *out)
     *out << c.name;
 }
 
+// The panel runs against a loopback server that accepts the stored session of a signed-in
+// administrator, so the main screen reaches the manager home.
 class ShellScreenshotTest : public AppFrameTest<::testing::TestWithParam<ShellCase>>
 {
+protected:
+    void SetUp() override
+    {
+        AppFrameTest::SetUp();
+        server.route("GET", "/api/1001/session/become",
+                     TestResponse::json(QJsonObject{
+                         {"success", true},
+                         {"result", QJsonObject{{"staff", QJsonObject{{"objectId", "u1"}, {"isAdmin", true}}}}}}));
+        ASSERT_TRUE(config.open());
+        config.write(QStringLiteral("[api]\nprimary=%1/api\nsecondary=%1/api\n").arg(server.baseUrl()).toUtf8());
+        config.flush();
+        qputenv("SORVANTA_CONFIG", config.fileName().toUtf8());
+        auto account = std::make_shared<AccountModel>(QStringLiteral("1001"), QDateTime::currentDateTime(),
+                                                      QStringLiteral("token"),
+                                                      ParseObject(QStringLiteral("_User"),
+                                                                  QJsonObject{{"objectId", "u1"}, {"isAdmin", true}}));
+        account->remoteSession = true;  // kept out of the keychain
+        AccountService::setCurrentAccount(account);
+    }
+    void TearDown() override
+    {
+        qunsetenv("SORVANTA_CONFIG");
+        AppFrameTest::TearDown();
+    }
+
+    TestHttpServer server;
+    QTemporaryFile config;
 };
 
 // The running panel at each width class and right to left: the start page shows the manager
@@ -44,12 +75,11 @@ TEST_P(ShellScreenshotTest, RunningPanelShowsTheManagerHome)
     LanguageService::saveLanguage(QString::fromLatin1(c.language));
     // The pointer stays off the window, so the sidebar does not widen under it.
     QCursor::setPos(5000, 5000);
-    // A signed-in staff user: without one the panel shows the login page.
-    signInStaff({});
     runTask(appMain({}));
     QMainWindow *frame = applicationFrame();
     ASSERT_NE(frame, nullptr);
     frame->resize(c.width, 800);
+    ASSERT_TRUE(waitUntil([&] { return frame->findChild<ManagerHomePage *>() != nullptr; }));
     QTest::qWait(50);
 
     auto *home = frame->findChild<ManagerHomePage *>();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/api/http_transport.h"
 #include "core/api/provider_controller.h"
 #include "core/api/rest_result.h"
 #include "core/model/account/account_model.h"
@@ -34,4 +35,10 @@ public:
     QCoro::Task<RestResult> logout(AccountModel account);
     // The headers that describe the account being signed out, in order.
     QCoro::Task<QList<QPair<QByteArray, QByteArray>>> getLogoutHeaders(AccountModel account);
+
+    // The sign-out's own clocks; tests shorten them.
+    HttpTimeouts logoutTimeouts{ProviderController::kConnectTimeoutMs, 15'000, 300'000};
+
+    // How the sign-out reads what its HTTP exchange brought back.
+    static RestResult logoutResult(const HttpOutcome &outcome);
 };

@@ -267,7 +267,7 @@ std::optional<QNetworkRequest> buildRequest(const Call &call, QString &problem)
     QNetworkRequest request(url);
     for (const auto &header : requestHeaders(true))
         request.setRawHeader(header.first, header.second);
-    if (call.body)
+    if (call.body || call.options.jsonBodyText)
         request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
     return request;
 }
@@ -293,38 +293,13 @@ QCoro::Task<RestResult> handleTransportFailure(Call call, bool mayRetry, HttpOut
         co_return result;
     }
 
-    switch (outcome.kind) {
-    case TransportErrorKind::ConnectionTimeout:
-        result.error = QStringLiteral("Bağlantı Süresi Doldu");
-        qWarning().noquote() << QStringLiteral("Connection Timeout: ") + outcome.message;
-        break;
-    case TransportErrorKind::SendTimeout:
-        result.error = QStringLiteral("İstek Gönderim Süresi Doldu");
-        qWarning().noquote() << QStringLiteral("Send Timeout: ") + outcome.message;
-        break;
-    case TransportErrorKind::ReceiveTimeout:
-        result.error = QStringLiteral("İstek Yakalama Süresi Doldu");
-        qWarning().noquote() << QStringLiteral("Receive Timeout: ") + outcome.message;
-        break;
-    case TransportErrorKind::BadResponse:
+    if (outcome.kind == TransportErrorKind::BadResponse) {
         result.error = badResponseError(result.data);
         // The answer's size only: error answers may carry personal data.
         qWarning().noquote() << QStringLiteral("Bad Response: %1").arg(outcome.status);
         qWarning().noquote() << QStringLiteral("Error Data: %1 bytes").arg(outcome.body.size());
-        break;
-    case TransportErrorKind::Cancelled:
-        result.error = QStringLiteral("İstek İptal Edildi");
-        qWarning().noquote() << QStringLiteral("Request Cancelled: ") + outcome.message;
-        break;
-    case TransportErrorKind::ConnectionError:
-        result.error = outcome.message;
-        break;
-    case TransportErrorKind::BadCertificate:
-    case TransportErrorKind::Unknown:
-    case TransportErrorKind::None:
-        result.error = outcome.message;
-        qWarning().noquote() << QStringLiteral("Unknown Error: ") + outcome.message;
-        break;
+    } else {
+        result.error = ProviderController::transportFailureMessage(outcome);
     }
     co_return result;
 }
@@ -340,7 +315,9 @@ QCoro::Task<RestResult> perform(Call call, bool mayRetry)
             timeouts.connectMs = call.options.connectTimeoutMs.value_or(ProviderController::kConnectTimeoutMs);
             timeouts.sendMs = call.options.sendTimeoutMs.value_or(ApiRequest::kDefaultSendTimeoutMs);
             timeouts.receiveMs = call.options.receiveTimeoutMs.value_or(ApiRequest::kDefaultReceiveTimeoutMs);
-            const QByteArray body = call.body ? QJsonDocument(*call.body).toJson(QJsonDocument::Compact) : QByteArray();
+            const QByteArray body = call.options.jsonBodyText ? *call.options.jsonBodyText
+                                    : call.body ? QJsonDocument(*call.body).toJson(QJsonDocument::Compact)
+                                                : QByteArray();
             outcome = co_await HttpTransport::send(std::move(*request), call.verb, body, timeouts);
         }
     } catch (const std::exception &e) {
@@ -381,6 +358,33 @@ QString ProviderController::toUrl(const QString &callPath, const QString &servic
 {
     return composeUrl(microServerUrl ? *microServerUrl : RunConfiguration::current().apiBaseUrl, callPath, servicePath,
                       useDirectUrl);
+}
+
+QString ProviderController::transportFailureMessage(const HttpOutcome &outcome)
+{
+    switch (outcome.kind) {
+    case TransportErrorKind::ConnectionTimeout:
+        qWarning().noquote() << QStringLiteral("Connection Timeout: ") + outcome.message;
+        return QStringLiteral("Bağlantı Süresi Doldu");
+    case TransportErrorKind::SendTimeout:
+        qWarning().noquote() << QStringLiteral("Send Timeout: ") + outcome.message;
+        return QStringLiteral("İstek Gönderim Süresi Doldu");
+    case TransportErrorKind::ReceiveTimeout:
+        qWarning().noquote() << QStringLiteral("Receive Timeout: ") + outcome.message;
+        return QStringLiteral("İstek Yakalama Süresi Doldu");
+    case TransportErrorKind::Cancelled:
+        qWarning().noquote() << QStringLiteral("Request Cancelled: ") + outcome.message;
+        return QStringLiteral("İstek İptal Edildi");
+    case TransportErrorKind::ConnectionError:
+        return outcome.message;
+    case TransportErrorKind::BadResponse:
+    case TransportErrorKind::BadCertificate:
+    case TransportErrorKind::Unknown:
+    case TransportErrorKind::None:
+        break;
+    }
+    qWarning().noquote() << QStringLiteral("Unknown Error: ") + outcome.message;
+    return outcome.message;
 }
 
 QCoro::Task<HeaderList> ProviderController::getHeaders() const

@@ -29,6 +29,10 @@ public:
     // The address on the primary (or the given) base, without the fail-over choice.
     QString toUrl(const QString &callPath, const QString &servicePath,
                   const std::optional<QString> &microServerUrl = std::nullopt, bool useDirectUrl = false) const;
+    // The failure text of a transport failure other than a bad response; writes its log line
+    // (none for a plain connection error).
+    static QString transportFailureMessage(const HttpOutcome &outcome);
+
     // Session, tenant, device, language and User-Agent headers, in this order.
     QCoro::Task<HeaderList> getHeaders() const;
     // The headers without the session token.
@@ -55,6 +59,9 @@ struct RequestOptions
     std::optional<int> sendTimeoutMs;       // default 15 s
     bool useDirectUrl = false;              // strip a final "/api" from the base (get only)
     std::optional<int> connectTimeoutMs;    // tests only; the panel always connects within 50 s
+    // A body already written as JSON text, sent in place of the body map: keeps the key order
+    // where the back end reads it (QJsonObject sorts its keys).
+    std::optional<QByteArray> jsonBodyText;
 };
 
 // The request object with the REST verbs. Every verb answers a RestResult and never throws.

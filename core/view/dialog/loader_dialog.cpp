@@ -5,6 +5,7 @@
 #include "core/controls/s_text.h"
 #include "core/lang/lang.h"
 #include "core/module/module_manager.h"
+#include "core/util/exception_text.h"
 #include "core/view/dialog/dialog_overlay.h"
 #include "core/view/dialog/dialog_parts.h"
 
@@ -48,17 +49,6 @@ QWidget *phaseBox(const char *name, QWidget *parent, QVBoxLayout **column)
     (*column)->setContentsMargins(0, 16, 0, 16);
     (*column)->setSpacing(0);
     return box;
-}
-
-QString exceptionText(std::exception_ptr error)
-{
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception &e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-    }
-    return QStringLiteral("Unknown error");
 }
 
 } // namespace
