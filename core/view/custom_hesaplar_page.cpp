@@ -132,6 +132,7 @@ CustomHesaplarPage::CustomHesaplarPage(QWidget *parent)
     AccountService::setAdminValidationPassed(false);
 
     m_scroll->setWidgetResizable(true);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);  // the cards keep a fixed width
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setAttribute(Qt::WA_TranslucentBackground);
     m_scroll->viewport()->setAutoFillBackground(false);
