@@ -379,6 +379,7 @@ QWidget *CustomHesaplarPage::languageChooser()
 {
     auto *chooser = new QComboBox;
     chooser->setObjectName(QStringLiteral("dilSecimi"));
+    chooser->setMinimumWidth(96);  // the flag glyph is wider than the font metrics say
     chooser->setMaximumWidth(120);
     const QList<QLocale> locales = SettingController::getSupportedLocales();
     const QString current = LanguageService::languageCode(QLocale(LanguageService::currentLanguage()));
