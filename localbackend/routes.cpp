@@ -1,5 +1,7 @@
 #include "localbackend/routes.h"
 
+#include "localbackend/routes_sifre.h"
+
 namespace {
 
 const QString kUserClass = QStringLiteral("_User");
@@ -116,6 +118,7 @@ const QList<Route> &routeTable()
         {"GET", "/api/{tenant}/user/search", true, userSearch},
         {"GET", "/api/{tenant}/user/{id}", true, userById},
         {"POST", "/api/{tenant}/rest-functions/v2/{name}", true, namedFunction},
+        {"PATCH", "/api/{tenant}/sistem/sifremi-guncelle", true, sifremiGuncelle},
     };
     return table;
 }

@@ -462,9 +462,12 @@ QCoro::Task<RestResult> ApiRequest::put(QString servicePath, QString callPath, Q
     return run({"PUT", AddressKind::Rest, std::move(servicePath), std::move(callPath), {}, std::move(body), {}});
 }
 
-QCoro::Task<RestResult> ApiRequest::patch(QString servicePath, QString callPath, QJsonObject body) const
+QCoro::Task<RestResult> ApiRequest::patch(QString servicePath, QString callPath, QJsonObject body,
+                                          RequestOptions options) const
 {
-    return run({"PATCH", AddressKind::Rest, std::move(servicePath), std::move(callPath), {}, std::move(body), {}});
+    options.useDirectUrl = false;
+    return run({"PATCH", AddressKind::Rest, std::move(servicePath), std::move(callPath), {}, std::move(body),
+                std::move(options)});
 }
 
 QCoro::Task<RestResult> ApiRequest::del(QString servicePath, QString callPath, QJsonObject query,

@@ -76,7 +76,8 @@ public:
     QCoro::Task<RestResult> post(QString servicePath, QString callPath,
                                  std::optional<QJsonObject> body = std::nullopt, RequestOptions options = {}) const;
     QCoro::Task<RestResult> put(QString servicePath, QString callPath, QJsonObject body) const;
-    QCoro::Task<RestResult> patch(QString servicePath, QString callPath, QJsonObject body) const;
+    QCoro::Task<RestResult> patch(QString servicePath, QString callPath, QJsonObject body,
+                                  RequestOptions options = {}) const;
     // DELETE ("delete" is a keyword).
     QCoro::Task<RestResult> del(QString servicePath, QString callPath, QJsonObject query = {},
                                 std::optional<QString> microServerUrl = std::nullopt) const;

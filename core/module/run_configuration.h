@@ -33,6 +33,9 @@ struct RunConfiguration
     // The product's social-media pages, linked from the left navigation.
     QString instagramUrl;
     QString facebookUrl;
+    // The password the back end gives staff users until they change it; the forced password
+    // change sends it as the old one, so it must match the back end's default.
+    QString defaultStaffPassword = QStringLiteral("1234");
 
     // The configuration in force for this process.
     static RunConfiguration &current();
