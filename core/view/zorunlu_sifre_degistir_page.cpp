@@ -15,7 +15,7 @@
 
 #include <QHBoxLayout>
 #include <QPainter>
-#include <QToolButton>
+#include <QAbstractButton>
 #include <QVBoxLayout>
 #include <QtDebug>
 
@@ -38,6 +38,44 @@ protected:
         QPainter painter(this);
         painter.fillRect(rect(), ThemeApplier::colors().primary());
     }
+};
+
+// An icon action of the bar: the icon in the bar's text colour, a light ring under the mouse,
+// faded while disabled; mirrored for right-to-left, as the icon points along the reading way.
+class BarIconButton : public QAbstractButton
+{
+public:
+    BarIconButton(QString iconName, QWidget *parent) : QAbstractButton(parent), m_iconName(std::move(iconName))
+    {
+        setFixedSize(40, 40);
+        setCursor(Qt::PointingHandCursor);
+        setAttribute(Qt::WA_Hover);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QColor ink = ThemeApplier::colors().onPrimary();
+        if (isEnabled() && underMouse()) {
+            QColor ring = ink;
+            ring.setAlphaF(0.15);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(ring);
+            painter.drawEllipse(rect());
+        }
+        if (!isEnabled())
+            ink.setAlphaF(0.4);
+        if (layoutDirection() == Qt::RightToLeft) {
+            painter.translate(width(), 0);
+            painter.scale(-1, 1);
+        }
+        SIconGlyph::paintGlyph(painter, QRectF(8, 8, 24, 24), m_iconName, ink);
+    }
+
+private:
+    QString m_iconName;
 };
 
 // The form's card: the theme's surface on a soft shadow, with room for the shadow around it.
@@ -104,16 +142,10 @@ ZorunluSifreDegistirPage::ZorunluSifreDegistirPage(QWidget *parent)
     auto *bar = new StepAppBar;
     auto *barRow = new QHBoxLayout(bar);
     barRow->setContentsMargins(8, 0, 8, 0);
-    auto *signOut = new QToolButton(bar);
+    auto *signOut = new BarIconButton(QStringLiteral("logout"), bar);
     signOut->setObjectName(QStringLiteral("oturumuKapat"));
-    signOut->setAutoRaise(true);
-    signOut->setFixedSize(40, 40);
-    signOut->setCursor(Qt::PointingHandCursor);
     signOut->setToolTip(Lang::txt(QStringLiteral("oturumu_kapat")));
-    auto *signOutIcon = new SIconGlyph(QStringLiteral("logout"), scheme.onPrimary(), 24, signOut);
-    signOutIcon->setAttribute(Qt::WA_TransparentForMouseEvents);
-    signOutIcon->setGeometry(8, 8, 24, 24);
-    connect(signOut, &QToolButton::clicked, this, [this] { _girisEkraninaDon(); });
+    connect(signOut, &QAbstractButton::clicked, this, [this] { _girisEkraninaDon(); });
     m_signOut = signOut;
     // A spacer as wide as the action keeps the title centred.
     barRow->addSpacing(signOut->width());

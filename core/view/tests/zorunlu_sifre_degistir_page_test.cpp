@@ -13,6 +13,8 @@
 #include "tests/support/screenshots.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -271,6 +273,20 @@ TEST_F(ZorunluSifreDegistirPageTest, SignOutButtonLeavesWithoutACall)
     ASSERT_TRUE(waitUntil([&] { return !restarts.isEmpty(); }));
     EXPECT_EQ(AccountService::currentAccount(), nullptr);
     EXPECT_TRUE(server.requests().isEmpty());
+}
+
+TEST_F(ZorunluSifreDegistirPageTest, RightToLeftPutsTheSignOutAtTheStart)
+{
+    Lang::setLanguage("ar");
+    QApplication::setLayoutDirection(Qt::RightToLeft);
+    signInStaff("ayse");
+    show();
+    QTest::qWait(20);
+    const QWidget *signOut = page->signOutButton();
+    EXPECT_LT(signOut->mapTo(page.get(), QPoint(0, 0)).x(), page->width() / 4);
+    EXPECT_EQ(page->findChild<QLabel *>("baslik")->text(), Lang::txt("sifre_degistirme_zorunlu"));
+    EXPECT_TRUE(saveScreenshot(page.get(), QStringLiteral("zorunlu-sifre-degistir-arabic")));
+    Lang::setLanguage("tr");
 }
 
 } // namespace
