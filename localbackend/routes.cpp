@@ -1,5 +1,7 @@
 #include "localbackend/routes.h"
 
+#include "localbackend/routes_sistem.h"
+
 namespace {
 
 const QString kUserClass = QStringLiteral("_User");
@@ -116,6 +118,9 @@ const QList<Route> &routeTable()
         {"GET", "/api/{tenant}/user/search", true, userSearch},
         {"GET", "/api/{tenant}/user/{id}", true, userById},
         {"POST", "/api/{tenant}/rest-functions/v2/{name}", true, namedFunction},
+        {"GET", "/api/{tenant}/sistem/okunmayan-duyurular", true, SistemRoutes::unreadAnnouncements},
+        {"POST", "/api/{tenant}/sistem/duyuru-okundu", true, SistemRoutes::markRead},
+        {"POST", "/api/{tenant}/sistem/ilk-kullanim-hazirla", true, SistemRoutes::prepareFirstUse},
     };
     return table;
 }
