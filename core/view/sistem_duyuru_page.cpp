@@ -60,6 +60,28 @@ private:
     std::function<void()> m_onTap;
 };
 
+// A gallery thumbnail: the shown one carries a 2-pixel border in the primary colour.
+class Thumb : public Tappable
+{
+public:
+    Thumb(std::function<void()> onTap, bool shown) : Tappable(std::move(onTap)), m_shown(shown) {}
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        if (!m_shown)
+            return;
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(ThemeApplier::colors().primary(), 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 6, 6);
+    }
+
+private:
+    bool m_shown;
+};
+
 // A box of fixed aspect ratio (width : height) that fills it with its one child.
 class AspectBox : public QWidget
 {
@@ -421,10 +443,13 @@ QWidget *DuyuruBody::buildThumb(const QJsonObject &item, int index)
     const QString type = item.value(QStringLiteral("type")).toString(QStringLiteral("image"));
     const QString url = item.value(QStringLiteral("url")).toString();
     QPointer<DuyuruBody> self(this);
-    auto *thumb = new Tappable([self, index] {
-        if (self)
-            self->showItem(index);
-    });
+    const bool shown = index == m_shown;
+    auto *thumb = new Thumb(
+        [self, index] {
+            if (self)
+                self->showItem(index);
+        },
+        shown);
     thumb->setObjectName(QStringLiteral("kucukResim"));
     thumb->setFixedSize(80, 56);
     auto *layout = new QGridLayout(thumb);
@@ -444,17 +469,10 @@ QWidget *DuyuruBody::buildThumb(const QJsonObject &item, int index)
     const QString icon = type == QLatin1String("video")    ? QStringLiteral("play_arrow")
                          : type == QLatin1String("iframe") ? QStringLiteral("language")
                                                            : QStringLiteral("image");
-    const bool shown = index == m_shown;
     auto *glyph = new SIconGlyph(icon, shown ? scheme.primary() : scheme.onSurface(), 20);
     glyph->setObjectName(icon);
     layout->addWidget(glyph, 0, 0, Qt::AlignCenter);
     thumb->setProperty("secili", shown);
-    if (shown) {
-        thumb->setAutoFillBackground(true);
-        QPalette palette = thumb->palette();
-        palette.setColor(QPalette::Window, scheme.primary());
-        thumb->setPalette(palette);
-    }
     return thumb;
 }
 
@@ -586,11 +604,22 @@ QString SistemDuyuruPage::title() const
     return title.isString() ? title.toString() : kDefaultTitle;
 }
 
-void SistemDuyuruPage::rebuild()
+void SistemDuyuruPage::showTitle()
 {
     const QString full = title();
     m_title->setToolTip(full);
     m_title->setText(m_title->fontMetrics().elidedText(full, Qt::ElideRight, std::max(m_title->width(), 200)));
+}
+
+void SistemDuyuruPage::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    showTitle();
+}
+
+void SistemDuyuruPage::rebuild()
+{
+    showTitle();
     m_badge->setText(m_count > 1 ? QString::number(m_count) + QStringLiteral(" duyuru") : QString());
 
     QLayout *layout = m_body->layout();
@@ -605,8 +634,7 @@ void SistemDuyuruPage::rebuild()
         delete old;
     }
     if (m_loading) {
-        layout->addWidget(SessionViewParts::busyCircle(40));
-        static_cast<QVBoxLayout *>(layout)->setAlignment(Qt::AlignCenter);
+        static_cast<QVBoxLayout *>(layout)->addWidget(SessionViewParts::busyCircle(40), 0, Qt::AlignCenter);
         return;
     }
     if (!m_current) {

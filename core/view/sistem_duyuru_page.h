@@ -97,10 +97,14 @@ public:
     static bool skipThisRun();
     static void resetSkipThisRun();
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     void load();
     void confirm();
     void rebuild();
+    void showTitle();
 
     std::unique_ptr<SistemApi> m_api;
     bool m_loading = true;

@@ -9,6 +9,9 @@
 #include "tests/support/screenshots.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QPainter>
+#include "core/controls/s_image.h"
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
@@ -41,6 +44,25 @@ QJsonObject announcement(const QString &id, QJsonObject fields = {})
 TestResponse list(const QJsonArray &records)
 {
     return TestResponse::json(QJsonObject{{"success", true}, {"results", records}});
+}
+
+// A small picture with a gradient, as a PNG answer.
+TestResponse pngResponse()
+{
+    QImage picture(320, 180, QImage::Format_ARGB32);
+    QPainter painter(&picture);
+    QLinearGradient gradient(0, 0, 320, 180);
+    gradient.setColorAt(0, QColor(98, 0, 238));
+    gradient.setColorAt(1, QColor(3, 218, 198));
+    painter.fillRect(picture.rect(), gradient);
+    painter.end();
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    TestResponse image = TestResponse::text(png);
+    image.contentType = "image/png";
+    return image;
 }
 
 class AccountStepsTest : public RestTest
@@ -276,6 +298,7 @@ TEST_F(AccountStepsTest, GalleryShowsItemsThumbnailsAndTheirActions)
         QJsonObject{{"type", "slide"}, {"link", "javascript:alert(1)"}},
         QJsonObject{{"type", "video"}, {"url", "https://v.example/v.mp4"}, {"link", "https://detay.example/"}},
     };
+    server.route("GET", "/img.png", pngResponse());
     server.route("GET", kUnread,
                  list({announcement("g1", {{"title", "Galeri"},
                                            {"description", "Açıklama"},
@@ -284,7 +307,14 @@ TEST_F(AccountStepsTest, GalleryShowsItemsThumbnailsAndTheirActions)
     ASSERT_TRUE(waitUntil([&] { return !page->isLoading(); }));
     auto *body = page->findChild<DuyuruBody *>();
     ASSERT_NE(body, nullptr);
-    EXPECT_EQ(page->findChildren<QWidget *>("kucukResim").size(), 4);
+    const QList<QWidget *> thumbs = page->findChildren<QWidget *>("kucukResim");
+    ASSERT_EQ(thumbs.size(), 4);
+    // Another type's thumbnail is a tinted box with the picture icon.
+    EXPECT_NE(thumbs[2]->findChild<QWidget *>("image"), nullptr);
+    EXPECT_EQ(thumbs[2]->findChild<SImage *>(), nullptr);
+    EXPECT_NE(thumbs[1]->findChild<QWidget *>("language"), nullptr);
+    EXPECT_NE(thumbs[3]->findChild<QWidget *>("play_arrow"), nullptr);
+    EXPECT_TRUE(thumbs[0]->property("secili").toBool());
     EXPECT_NE(page->findChild<SafeHtmlView *>("htmlIcerik"), nullptr);
     EXPECT_EQ(button(page, "ogeEylemi")->text(), "İçeriği Görüntüle");
     QTest::qWait(400);
@@ -301,7 +331,11 @@ TEST_F(AccountStepsTest, GalleryShowsItemsThumbnailsAndTheirActions)
     }));
     EXPECT_EQ(html->toPlainText(), "Satır bir");
 
-    body->showItem(1);
+    QTest::mouseClick(page->findChildren<QWidget *>("kucukResim")[1], Qt::LeftButton);
+    EXPECT_EQ(body->shownIndex(), 1);
+    EXPECT_EQ(page->findChild<QStackedWidget *>("galeriSayfalari")->currentIndex(), 1);
+    EXPECT_TRUE(page->findChildren<QWidget *>("kucukResim")[1]->property("secili").toBool());
+    EXPECT_FALSE(page->findChildren<QWidget *>("kucukResim")[0]->property("secili").toBool());
     EXPECT_EQ(button(page, "ogeEylemi")->text(), "Sayfayı Aç");
     button(page, "ogeEylemi")->click();
     ASSERT_EQ(opened.size(), 1);
@@ -356,6 +390,17 @@ TEST_F(AccountStepsTest, AnnouncementHtmlLoadsNoLocalOrForeignResources)
     EXPECT_FALSE(view.loadResource(QTextDocument::ImageResource, QUrl("file:///etc/hosts")).isValid());
     EXPECT_FALSE(view.loadResource(QTextDocument::ImageResource, QUrl("https://x.example/a.png")).isValid());
     EXPECT_FALSE(view.loadResource(QTextDocument::StyleSheetResource, QUrl("https://allowed.example/b.png")).isValid());
+}
+
+TEST_F(AccountStepsTest, AnnouncementHtmlShowsTheGallerysOwnPictures)
+{
+    server.route("GET", "/g.png", pngResponse());
+    const QString address = server.baseUrl() + "/g.png";
+    SafeHtmlView view(QStringLiteral("<img src=\"%1\">").arg(address), 0.8, {address});
+    view.resize(300, 100);
+    view.show();
+    ASSERT_TRUE(waitUntil([&] { return view.document()->resource(QTextDocument::ImageResource, QUrl(address)).isValid(); }));
+    EXPECT_EQ(server.requests().size(), 1);
 }
 
 }  // namespace
