@@ -1,5 +1,7 @@
 #include "localbackend/demo_data.h"
 
+#include "localbackend/routes_sistem.h"
+
 #include <QJsonArray>
 
 namespace {
@@ -82,7 +84,7 @@ QList<DemoRecord> records()
                                     {"branch-ac-br_merkez", true},
                                     {"abonelik-showUserPackPrice", false}}},
     };
-    return {
+    QList<DemoRecord> records{
         {"Account", "acc_1001", kTenant, account},
         {"Branch", "br_merkez", kTenant, centre},
         {"Branch", "br_kadikoy", kTenant, second},
@@ -93,6 +95,8 @@ QList<DemoRecord> records()
         {"Uye", "uye_3", kTenant, member("Zeynep", "Arslan", "5550000003", "br_kadikoy")},
         {"Uye", "uye_4", kTenant, member("Burak", "Şahin", "5550000004", "br_kadikoy")},
     };
+    records << SistemRoutes::demoRecords(kTenant);
+    return records;
 }
 
 QList<DemoCredential> credentials()

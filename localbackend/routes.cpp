@@ -1,6 +1,7 @@
 #include "localbackend/routes.h"
 
 #include "localbackend/routes_sifre.h"
+#include "localbackend/routes_sistem.h"
 
 namespace {
 
@@ -119,6 +120,9 @@ const QList<Route> &routeTable()
         {"GET", "/api/{tenant}/user/{id}", true, userById},
         {"POST", "/api/{tenant}/rest-functions/v2/{name}", true, namedFunction},
         {"PATCH", "/api/{tenant}/sistem/sifremi-guncelle", true, sifremiGuncelle},
+        {"GET", "/api/{tenant}/sistem/okunmayan-duyurular", true, SistemRoutes::unreadAnnouncements},
+        {"POST", "/api/{tenant}/sistem/duyuru-okundu", true, SistemRoutes::markRead},
+        {"POST", "/api/{tenant}/sistem/ilk-kullanim-hazirla", true, SistemRoutes::prepareFirstUse},
     };
     return table;
 }
