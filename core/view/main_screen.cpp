@@ -1,5 +1,9 @@
 #include "core/view/main_screen.h"
 
+#include "core/view/first_start_page.h"
+#include "core/view/sistem_duyuru_page.h"
+#include "core/view/zorunlu_sifre_degistir_page.h"
+
 #include "core/controller/account_service.h"
 #include "core/controls/s_button.h"
 #include "core/controls/s_content_primary_container.h"
@@ -134,6 +138,10 @@ QCoro::Task<> MainScreen::resume(QPointer<MainScreen> self)
         self->m_webSocketStarted = false;
         self->setState(State::ready);
     };
+    // An announcements answer that asked for the step but gave nothing to show has restarted
+    // the panel once already: the step is passed over for the rest of the run.
+    if (SistemDuyuruPage::skipThisRun())
+        callbacks.announcements = callbacks.ready;
     co_await AccountModel::setParseCurrentUser(AccountService::currentAccount(), std::move(callbacks));
 }
 
@@ -278,7 +286,16 @@ QWidget *MainScreen::buildSessionError()
 
 QWidget *MainScreen::buildStepPage(State state)
 {
-    return accountStepPlaceholder(stateName(state));
+    switch (state) {
+    case State::sifreDegistir:
+        return new ZorunluSifreDegistirPage;
+    case State::firstStart:
+        return new FirstStartPage;
+    case State::duyuruVar:
+        return new SistemDuyuruPage;
+    default:
+        return accountStepPlaceholder(stateName(state));
+    }
 }
 
 void MainScreen::handleWebSocket()

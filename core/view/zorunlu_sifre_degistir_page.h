@@ -9,7 +9,7 @@
 class QAbstractButton;
 class SButton;
 class STextController;
-class STextInput;
+#include "core/controls/s_text_input.h"
 
 // Makes a staff user replace the default password before the panel opens: changes it at the
 // back end, signs in again with the new one and restarts at the start page. Signing out leaves

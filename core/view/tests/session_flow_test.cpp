@@ -18,6 +18,7 @@
 #include "core/view/app_start.h"
 #include "core/view/connection_error_panel.h"
 #include "core/view/main_screen.h"
+#include "core/view/sistem_duyuru_page.h"
 #include "core/view/page_stack.h"
 #include "core/view/session_error_widget.h"
 #include "tests/support/log_capture.h"
@@ -250,7 +251,11 @@ TEST_P(AccountStepTest, TheFirstDueStepIsShown)
     if (GetParam().expected == MainScreen::State::ready) {
         EXPECT_EQ(screen()->current()->objectName(), "managerHome");
     } else {
-        EXPECT_EQ(screen()->current()->objectName(), "accountStep_" + name);
+        // The step's own page, or a placeholder for a step that is built later.
+        static const QHash<QString, QString> pages{{"sifreDegistir", "zorunluSifreDegistirPage"},
+                                                   {"firstStart", "firstStartPage"},
+                                                   {"duyuruVar", "sistemDuyuruPage"}};
+        EXPECT_EQ(screen()->current()->objectName(), pages.value(name, "accountStep_" + name));
         QTest::qWait(30);
         EXPECT_EQ(reConnects, 0);
     }
@@ -269,6 +274,23 @@ INSTANTIATE_TEST_SUITE_P(
         StepCase{"Announcements", {{"duyuruVar", true}}, false, MainScreen::State::duyuruVar},
         StepCase{"AdminPassedAlone", {{"needAdminValidate", true}}, true, MainScreen::State::ready}),
     [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(SessionFlowTest, AnnouncementsThatNeverComeDoNotRestartTheirStepInALoop)
+{
+    // The session keeps asking for the step, but there is never an announcement to show.
+    server.route("GET", kBecomePath, TestResponse::json(becomeAnswer({{"duyuruVar", true}})));
+    server.route("GET", QStringLiteral("/api/1001/sistem/okunmayan-duyurular"),
+                 TestResponse::json(QJsonObject{{"success", true}, {"results", QJsonArray{}}}));
+    AccountService::setRestartHandler([this](QWidget *) { navigator.replaceAll(new AppStart); });
+    signInRemote();
+    start();
+
+    // One restart after the empty answer, then the step is passed over for the run.
+    EXPECT_TRUE(waitUntil([&] { return SistemDuyuruPage::skipThisRun(); }));
+    EXPECT_TRUE(reaches(MainScreen::State::ready));
+    EXPECT_EQ(screen()->current()->objectName(), "managerHome");
+    SistemDuyuruPage::resetSkipThisRun();
+}
 
 TEST_F(SessionFlowTest, SessionErrorShowsTheReloginFormInsideTheErrorPanel)
 {
