@@ -20,6 +20,7 @@
 #include "core/view/app_start.h"
 #include "core/view/page_stack.h"
 #include "core/view/main_screen.h"
+#include "core/view/sistem_duyuru_page.h"
 #include "core/mixin/shell_state.h"
 #include "core/controls/yardim_kapsam.h"
 #include "core/controller/yardim_controller.h"
@@ -170,6 +171,7 @@ void resetApplication()
     WebViewStart::current() = WebViewStart();
     ShellState::reset();
     MainScreen::liveChannel() = {};
+    SistemDuyuruPage::resetSkipThisRun();
     YardimKapsam::resetStack();
     YardimController::reset();
     QApplication::setLayoutDirection(Qt::LeftToRight);
