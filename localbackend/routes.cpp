@@ -1,5 +1,7 @@
 #include "localbackend/routes.h"
 
+#include "localbackend/routes_admin.h"
+
 namespace {
 
 const QString kUserClass = QStringLiteral("_User");
@@ -9,14 +11,6 @@ const QString kAccountClass = QStringLiteral("Account");
 bool isStoreField(const QString &key)
 {
     return key == QLatin1String("objectId") || key == QLatin1String("createdAt") || key == QLatin1String("updatedAt");
-}
-
-std::optional<QJsonObject> accountOf(const RecordStore &store, const QString &tenant)
-{
-    const QList<QJsonObject> accounts = store.select(kAccountClass, tenant);
-    if (accounts.isEmpty())
-        return std::nullopt;
-    return accounts.first();
 }
 
 // Sign-in, on "<tenant>/session/login", also with the current account's number in front.
@@ -116,6 +110,10 @@ const QList<Route> &routeTable()
         {"GET", "/api/{tenant}/user/search", true, userSearch},
         {"GET", "/api/{tenant}/user/{id}", true, userById},
         {"POST", "/api/{tenant}/rest-functions/v2/{name}", true, namedFunction},
+        {"GET", "/api/{tenant}/admin/dogrula-kontrol", true, admin_routes::checkValidation},
+        {"POST", "/api/{tenant}/admin/dogrula-hazirla", true, admin_routes::requestCode},
+        {"POST", "/api/{tenant}/admin/dogrula", true, admin_routes::checkCode},
+        {"POST", "/api/{tenant}/admin/update-info", true, admin_routes::updateInfo},
     };
     return table;
 }
@@ -140,6 +138,14 @@ std::optional<QHash<QString, QString>> matchRoute(const QString &pattern, const 
             return std::nullopt;
     }
     return params;
+}
+
+std::optional<QJsonObject> accountOf(const RecordStore &store, const QString &tenant)
+{
+    const QList<QJsonObject> accounts = store.select(kAccountClass, tenant);
+    if (accounts.isEmpty())
+        return std::nullopt;
+    return accounts.first();
 }
 
 BackendReply okResult(const QJsonValue &result)
