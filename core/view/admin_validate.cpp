@@ -10,7 +10,10 @@
 
 #include <QEasingCurve>
 #include <QGraphicsOpacityEffect>
+#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QIcon>
+#include <QPixmap>
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
@@ -48,10 +51,36 @@ QColor faint(QColor color)
     return color;
 }
 
+// Arrows point the way the text runs.
+QString directional(const QString &icon)
+{
+    if (QGuiApplication::layoutDirection() != Qt::RightToLeft)
+        return icon;
+    if (icon == QLatin1String("arrow_forward"))
+        return QStringLiteral("arrow_back");
+    if (icon == QLatin1String("arrow_back"))
+        return QStringLiteral("arrow_forward");
+    return icon;
+}
+
+QIcon glyphIcon(const QString &icon, const QColor &color)
+{
+    const int size = 18;
+    QPixmap pixmap(size * 2, size * 2);
+    pixmap.setDevicePixelRatio(2);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    SIconGlyph::paintGlyph(p, QRectF(0, 0, size, size), directional(icon), color);
+    return QIcon(pixmap);
+}
+
 // A flat text link with an optional icon.
-QPushButton *linkButton(const QString &name, const QString &text, std::function<void()> onTap)
+QPushButton *linkButton(const QString &name, const QString &text, std::function<void()> onTap,
+                        const QString &icon = {})
 {
     auto *button = new QPushButton(text);
+    if (!icon.isEmpty())
+        button->setIcon(glyphIcon(icon, ThemeApplier::colors().primary()));
     button->setObjectName(name);
     button->setFlat(true);
     button->setCursor(Qt::PointingHandCursor);
@@ -66,7 +95,7 @@ SButton *actionButton(const QString &name, const QString &text, const QString &i
 {
     SButton::Params p;
     p.label = busy ? Lang::txt(busyText) : Lang::txt(text);
-    p.iconData = busy ? QString() : icon;
+    p.iconData = busy ? QString() : directional(icon);
     p.onTab = busy ? std::function<void()>() : std::move(onTap);
     p.width = kCardMaxWidth - 48;
     p.height = 48;
@@ -75,17 +104,42 @@ SButton *actionButton(const QString &name, const QString &text, const QString &i
     return button;
 }
 
-// A circular badge with an icon.
+// A circular badge with the step's icon, on a faint disc of the icon's colour.
+class StepIcon : public QWidget
+{
+public:
+    StepIcon(QString icon, QColor color, int size)
+        : m_icon(std::move(icon))
+        , m_color(std::move(color))
+    {
+        setObjectName(QStringLiteral("adminAdimIkonu"));
+        setFixedSize(size, size);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(faint(m_color));
+        p.drawEllipse(QRectF(rect()));
+        const double inset = width() * 0.22;
+        SIconGlyph::paintGlyph(p, QRectF(rect()).adjusted(inset, inset, -inset, -inset), m_icon, m_color);
+    }
+
+private:
+    QString m_icon;
+    QColor m_color;
+};
+
 QWidget *badge(const QString &icon, const QColor &color, int size = 64)
 {
     auto *holder = new QWidget;
     auto *row = new QHBoxLayout(holder);
     row->setContentsMargins(0, 0, 0, 0);
-    auto *glyph = new SIconGlyph(icon, color, size / 2);
-    glyph->setFixedSize(size, size);
-    glyph->setProperty("role", QStringLiteral("stepIcon"));
     row->addStretch();
-    row->addWidget(glyph);
+    row->addWidget(new StepIcon(icon, color, size));
     row->addStretch();
     return holder;
 }
@@ -96,7 +150,8 @@ class CardWrapper : public QWidget
 public:
     explicit CardWrapper(QWidget *content)
     {
-        setMaximumWidth(kCardMaxWidth);
+        // A fixed width lets wrapped texts inside know their height up front.
+        setFixedWidth(kCardMaxWidth);
         auto *l = new QVBoxLayout(this);
         l->setContentsMargins(24, 24, 24, 24);
         l->addWidget(content);
@@ -594,6 +649,8 @@ QWidget *AdminValidate::_step1()
         };
         auto *input = new STextInput(m_phone, o);
         input->setObjectName(QStringLiteral("adminTelefon"));
+        if (input->counter())
+            input->counter()->hide();
         col->addWidget(input);
         col->addWidget(invalid);
         showValidity();
@@ -609,7 +666,8 @@ QWidget *AdminValidate::_step1()
                               m_channel = m_channel == QLatin1String("email") ? QStringLiteral("gsm")
                                                                               : QStringLiteral("email");
                               _rebuild();
-                          });
+                          },
+                          email ? QStringLiteral("phone_android") : QStringLiteral("email"));
     col->addWidget(sw, 0, Qt::AlignHCenter);
     if (!m_fromWebView)
         col->addWidget(linkButton(QStringLiteral("adminErtele"), Lang::txt(QStringLiteral("daha_sonra_dogrulayacagim")),
@@ -671,7 +729,7 @@ QWidget *AdminValidate::_step2()
     else
         col->addWidget(actionButton(QStringLiteral("adminDogrula"), QStringLiteral("dogrula"), QStringLiteral("verified"),
                                     [this] { _sendValidate(); }, m_verifying, QStringLiteral("dogrulaniyor")));
-    col->addWidget(linkButton(QStringLiteral("adminGeri"), Lang::txt(QStringLiteral("geri")), [this] { _goStep(1); }), 0,
+    col->addWidget(linkButton(QStringLiteral("adminGeri"), Lang::txt(QStringLiteral("geri")), [this] { _goStep(1); }, QStringLiteral("arrow_back")), 0,
                    Qt::AlignHCenter);
     return w;
 }
@@ -702,6 +760,7 @@ QWidget *AdminValidate::_step3()
     auto *back = new QPushButton(Lang::txt(QStringLiteral("geri")));
     back->setObjectName(QStringLiteral("adminGeri"));
     back->setProperty("role", QStringLiteral("outlined"));
+    back->setIcon(glyphIcon(QStringLiteral("arrow_back"), ThemeApplier::colors().primary()));
     connect(back, &QPushButton::clicked, this, [this] { _goStep(2); });
     auto *save = actionButton(QStringLiteral("adminTamamla"), QStringLiteral("tamamla"), QStringLiteral("check"),
                               [this] { _sendUserInfoRequest(); }, m_saving, QStringLiteral("kaydediliyor"));

@@ -413,9 +413,25 @@ TEST_F(AdminValidateTest, Screenshot)
 {
     open();
     type("adminTelefon", "5551112233");
+    QTest::qWait(500);
+    EXPECT_TRUE(saveScreenshot(page.get(), "admin_validate_target_step"));
     requestCode(300);
     pass(75);
     type("adminKod", "123");
     QTest::qWait(500);
     EXPECT_TRUE(saveScreenshot(page.get(), "admin_validate_code_step"));
+}
+
+TEST_F(AdminValidateTest, TheCodeAndTheTargetNeverReachTheLog)
+{
+    LogCapture log;
+    open();
+    requestCode(300);
+    answers.insert(kVerify, refused("Kod hatalı"));
+    type("adminKod", "48213");
+    tap("adminDogrula");
+    ASSERT_TRUE(waitUntil([&] { return pressable("adminDogrula"); }));
+    const QString all = log.lines().join('\n');
+    EXPECT_FALSE(all.contains("48213")) << all.toStdString();
+    EXPECT_FALSE(all.contains("5551112233")) << all.toStdString();
 }
