@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QVariantAnimation>
 #include <cmath>
 
 namespace {
@@ -226,12 +227,33 @@ void AdminCountdownRing::paintEvent(QPaintEvent *)
 
 // ---- step indicator ----
 
-AdminStepIndicator::AdminStepIndicator(int step, QWidget *parent)
+namespace {
+double filledBars(int step)
+{
+    return std::clamp(step - 1, 0, 2);
+}
+} // namespace
+
+AdminStepIndicator::AdminStepIndicator(int step, int fromStep, QWidget *parent)
     : QWidget(parent)
     , m_step(step)
+    , m_barLevel(filledBars(step))
 {
     setObjectName(QStringLiteral("adminAdimlar"));
     setMinimumSize(sizeHint());
+    if (fromStep > 0 && filledBars(fromStep) != m_barLevel) {
+        auto *anim = new QVariantAnimation(this);
+        anim->setDuration(300);
+        anim->setEasingCurve(QEasingCurve::InOutCubic);
+        anim->setStartValue(filledBars(fromStep));
+        anim->setEndValue(m_barLevel);
+        connect(anim, &QVariantAnimation::valueChanged, this, [this](const QVariant &v) {
+            m_barLevel = v.toDouble();
+            update();
+        });
+        m_barLevel = filledBars(fromStep);
+        anim->start(QAbstractAnimation::DeleteWhenStopped);
+    }
 }
 
 void AdminStepIndicator::paintEvent(QPaintEvent *)
@@ -248,11 +270,16 @@ void AdminStepIndicator::paintEvent(QPaintEvent *)
         return rtl ? width() - x : x;
     };
     for (int i = 0; i < 2; ++i) {
-        const bool done = i + 1 < m_step;
-        p.setPen(QPen(done ? c.primary() : faint(c.primary()), 3, Qt::SolidLine, Qt::RoundCap));
         const double a = centerOf(i), b = centerOf(i + 1);
         const double dir = b > a ? 1 : -1;
-        p.drawLine(QPointF(a + dir * 22, cy), QPointF(b - dir * 22, cy));
+        const QPointF from(a + dir * 22, cy), to(b - dir * 22, cy);
+        p.setPen(QPen(faint(c.primary()), 3, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(from, to);
+        const double fill = std::clamp(m_barLevel - i, 0.0, 1.0);
+        if (fill > 0) {
+            p.setPen(QPen(c.primary(), 3, Qt::SolidLine, Qt::RoundCap));
+            p.drawLine(from, from + (to - from) * fill);
+        }
     }
     for (int i = 0; i < 3; ++i) {
         const int number = i + 1;
@@ -572,7 +599,8 @@ void AdminValidate::_rebuild()
         col->addStretch();
     } else {
         if (!m_alreadyValidated) {
-            auto *indicator = new AdminStepIndicator(m_step == 4 ? 4 : m_step);
+            auto *indicator = new AdminStepIndicator(m_step, m_shownStep);
+            m_shownStep = m_step;
             col->addWidget(indicator, 0, Qt::AlignHCenter);
         }
         auto *card = new CardWrapper(_buildBody());

@@ -45,7 +45,8 @@ class AdminStepIndicator : public QWidget
 {
     Q_OBJECT
 public:
-    explicit AdminStepIndicator(int step, QWidget *parent = nullptr);
+    // Coming from another step, the bars fill or empty towards this one over 300 ms.
+    explicit AdminStepIndicator(int step, int fromStep = 0, QWidget *parent = nullptr);
     int step() const { return m_step; }
     QSize sizeHint() const override { return {220, 40}; }
 
@@ -54,6 +55,7 @@ protected:
 
 private:
     int m_step;
+    double m_barLevel;  // how many bars are filled, fractions while animating
 };
 
 // The administrator validation wizard: confirm a mobile number or an e-mail address with a
@@ -137,4 +139,5 @@ private:
     QVBoxLayout *m_frame = nullptr;
     QPointer<QWidget> m_content;
     QPointer<AdminCountdownRing> m_ring;
+    int m_shownStep = 0;  // the step the indicator showed last
 };

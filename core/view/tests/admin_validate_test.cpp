@@ -435,3 +435,26 @@ TEST_F(AdminValidateTest, TheCodeAndTheTargetNeverReachTheLog)
     EXPECT_FALSE(all.contains("48213")) << all.toStdString();
     EXPECT_FALSE(all.contains("5551112233")) << all.toStdString();
 }
+
+TEST_F(AdminValidateTest, BackToTheTargetAndAskingAgainGivesANewRequest)
+{
+    open();
+    requestCode(300, "u-1");
+    pass(100);
+    tap("adminGeri");
+    EXPECT_EQ(page->currentStep(), 1);
+    EXPECT_TRUE(page->countdownRunning());
+    EXPECT_EQ(page->remainingSeconds(), 200);
+    tap("adminKanal");
+    type("adminEmail", "yonetici@kulup.com");
+    requestCode(300, "u-2");
+    EXPECT_EQ(server.lastRequest().json(), (QJsonObject{{"type", "email"}, {"keyName", "yonetici@kulup.com"}}));
+    EXPECT_EQ(page->remainingSeconds(), 300);
+    EXPECT_EQ(page->requestId(), "u-2");
+    // The answer without a validity keeps the running deadline.
+    pass(10);
+    tap("adminGeri");
+    requestCode(QJsonValue(QJsonValue::Undefined), "u-3");
+    EXPECT_EQ(page->remainingSeconds(), 290);
+    EXPECT_TRUE(page->countdownRunning());
+}
