@@ -30,6 +30,7 @@
 namespace {
 
 constexpr int kCardMaxWidth = 460;
+constexpr int kCardPadding = 24;
 constexpr int kCodeLength = 5;
 const QColor kSuccessGreen(0x2e, 0x9d, 0x5b);
 
@@ -154,7 +155,7 @@ public:
         // A fixed width lets wrapped texts inside know their height up front.
         setFixedWidth(kCardMaxWidth);
         auto *l = new QVBoxLayout(this);
-        l->setContentsMargins(24, 24, 24, 24);
+        l->setContentsMargins(kCardPadding, kCardPadding, kCardPadding, kCardPadding);
         l->addWidget(content);
     }
 
@@ -683,9 +684,14 @@ QWidget *AdminValidate::_step1()
         col->addWidget(invalid);
         showValidity();
     }
-    col->addWidget(new SAlert(Lang::txt(email ? QStringLiteral("email_bir_hesap_icin_kullanilir")
-                                              : QStringLiteral("gsm_no_bir_hesap_icin_kullanilir")),
-                              AlertType::warning));
+    auto *alert = new SAlert(Lang::txt(email ? QStringLiteral("email_bir_hesap_icin_kullanilir")
+                                             : QStringLiteral("gsm_no_bir_hesap_icin_kullanilir")),
+                             AlertType::warning);
+    // The box is as wide as the card's content; its wrapped text needs the height for that width.
+    const int contentWidth = kCardMaxWidth - 2 * kCardPadding - col->contentsMargins().left() - col->contentsMargins().right();
+    if (alert->layout() && alert->layout()->hasHeightForWidth())
+        alert->setMinimumHeight(alert->layout()->heightForWidth(contentWidth));
+    col->addWidget(alert);
     col->addWidget(actionButton(QStringLiteral("adminDevam"), QStringLiteral("devam"), QStringLiteral("arrow_forward"),
                                 [this] { _sendValidateRequest(); }, m_requesting, QStringLiteral("lutfen_bekleyin")));
     auto *sw = linkButton(QStringLiteral("adminKanal"),
