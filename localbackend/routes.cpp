@@ -2,6 +2,7 @@
 
 #include "localbackend/routes_sifre.h"
 #include "localbackend/routes_sistem.h"
+#include "localbackend/routes_admin.h"
 
 namespace {
 
@@ -12,14 +13,6 @@ const QString kAccountClass = QStringLiteral("Account");
 bool isStoreField(const QString &key)
 {
     return key == QLatin1String("objectId") || key == QLatin1String("createdAt") || key == QLatin1String("updatedAt");
-}
-
-std::optional<QJsonObject> accountOf(const RecordStore &store, const QString &tenant)
-{
-    const QList<QJsonObject> accounts = store.select(kAccountClass, tenant);
-    if (accounts.isEmpty())
-        return std::nullopt;
-    return accounts.first();
 }
 
 // Sign-in, on "<tenant>/session/login", also with the current account's number in front.
@@ -123,6 +116,10 @@ const QList<Route> &routeTable()
         {"GET", "/api/{tenant}/sistem/okunmayan-duyurular", true, SistemRoutes::unreadAnnouncements},
         {"POST", "/api/{tenant}/sistem/duyuru-okundu", true, SistemRoutes::markRead},
         {"POST", "/api/{tenant}/sistem/ilk-kullanim-hazirla", true, SistemRoutes::prepareFirstUse},
+        {"GET", "/api/{tenant}/admin/dogrula-kontrol", true, admin_routes::checkValidation},
+        {"POST", "/api/{tenant}/admin/dogrula-hazirla", true, admin_routes::requestCode},
+        {"POST", "/api/{tenant}/admin/dogrula", true, admin_routes::checkCode},
+        {"POST", "/api/{tenant}/admin/update-info", true, admin_routes::updateInfo},
     };
     return table;
 }
@@ -147,6 +144,14 @@ std::optional<QHash<QString, QString>> matchRoute(const QString &pattern, const 
             return std::nullopt;
     }
     return params;
+}
+
+std::optional<QJsonObject> accountOf(const RecordStore &store, const QString &tenant)
+{
+    const QList<QJsonObject> accounts = store.select(kAccountClass, tenant);
+    if (accounts.isEmpty())
+        return std::nullopt;
+    return accounts.first();
 }
 
 BackendReply okResult(const QJsonValue &result)

@@ -55,6 +55,9 @@ QHash<QString, CallHandler> serverFunctions();
 // The {name} segments of a path that fits the pattern, or none.
 std::optional<QHash<QString, QString>> matchRoute(const QString &pattern, const QString &path);
 
+// The tenant's account record, which carries the session answer's configuration and step flags.
+std::optional<QJsonObject> accountOf(const RecordStore &store, const QString &tenant);
+
 // Answer forms shared by the handlers and the server.
 BackendReply okResult(const QJsonValue &result);
 BackendReply okResults(const QJsonArray &results);

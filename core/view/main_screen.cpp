@@ -1,5 +1,6 @@
 #include "core/view/main_screen.h"
 
+#include "core/view/admin_validate.h"
 #include "core/view/first_start_page.h"
 #include "core/view/sistem_duyuru_page.h"
 #include "core/view/zorunlu_sifre_degistir_page.h"
@@ -293,6 +294,8 @@ QWidget *MainScreen::buildStepPage(State state)
         return new FirstStartPage;
     case State::duyuruVar:
         return new SistemDuyuruPage;
+    case State::adminValidate:
+        return new AdminValidate;
     default:
         return accountStepPlaceholder(stateName(state));
     }

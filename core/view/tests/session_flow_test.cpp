@@ -254,7 +254,8 @@ TEST_P(AccountStepTest, TheFirstDueStepIsShown)
         // The step's own page, or a placeholder for a step that is built later.
         static const QHash<QString, QString> pages{{"sifreDegistir", "zorunluSifreDegistirPage"},
                                                    {"firstStart", "firstStartPage"},
-                                                   {"duyuruVar", "sistemDuyuruPage"}};
+                                                   {"duyuruVar", "sistemDuyuruPage"},
+                                                   {"adminValidate", "adminValidate"}};
         EXPECT_EQ(screen()->current()->objectName(), pages.value(name, "accountStep_" + name));
         QTest::qWait(30);
         EXPECT_EQ(reConnects, 0);
