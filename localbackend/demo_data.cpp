@@ -96,6 +96,34 @@ QList<DemoRecord> records()
         {"Uye", "uye_4", kTenant, member("Burak", "Şahin", "5550000004", "br_kadikoy")},
     };
     records << SistemRoutes::demoRecords(kTenant);
+
+    // A second club that has just been opened: its first sign-in walks through every account
+    // step — password change (from the default staff password), first start, administrator
+    // validation and the announcements — before the manager home.
+    const QString newTenant = QStringLiteral("1002");
+    const QJsonObject newBranch = branch("br_yeni", "Yeni Kulüp Merkez", "Ankara");
+    QJsonObject newAccount = account;
+    newAccount.insert("accountNo", newTenant);
+    newAccount.insert("companyName", "Sorvanta Yeni Kulüp");
+    for (const char *step : {"sifreDegistirmeZorunlu", "ilkKullanimIste", "needAdminValidate", "duyuruVar"})
+        newAccount.insert(QLatin1String(step), true);
+    QJsonObject owner = admin;
+    owner.insert("username", "yeni");
+    owner.insert("email", "yeni@demo.local");
+    owner.insert("_password", "1234");
+    owner.insert("name", "Deniz");
+    owner.insert("surname", "Aydın");
+    owner.insert("branchId", "br_yeni");
+    owner.insert("branch", newBranch);
+    records << DemoRecord{"Account", "acc_1002", newTenant, newAccount}
+            << DemoRecord{"Branch", "br_yeni", newTenant, newBranch}
+            << DemoRecord{"_User", "usr_yeni", newTenant, owner};
+    // Record identities are unique across clubs.
+    for (DemoRecord announcement : SistemRoutes::demoRecords(newTenant)) {
+        announcement.objectId += QStringLiteral("_") + newTenant;
+        announcement.fields.insert("objectId", announcement.objectId);
+        records << announcement;
+    }
     return records;
 }
 

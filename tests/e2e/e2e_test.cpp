@@ -21,6 +21,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QProcess>
+#include <QPushButton>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
@@ -51,6 +52,17 @@ public:
     ~Backend() { stop(); }
 
     int port() const { return m_port; }
+    // The last line the back end printed that starts with the prefix, without the prefix.
+    QString printed(const QString &prefix)
+    {
+        m_output += m_process.readAll();
+        QString found;
+        for (const QByteArray &line : m_output.split('\n')) {
+            if (line.startsWith(prefix.toUtf8()))
+                found = QString::fromUtf8(line.mid(prefix.toUtf8().size())).trimmed();
+        }
+        return found;
+    }
     QString base() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_port); }
     void stop()
     {
@@ -150,6 +162,8 @@ void press(QWidget *control)
     ASSERT_NE(control, nullptr);
     if (auto *button = qobject_cast<SButtonBase *>(control))
         QTest::mouseClick(button->frame(), Qt::LeftButton);
+    else if (auto *plain = qobject_cast<QPushButton *>(control))
+        plain->click();
 }
 
 void type(QWidget *page, const QString &field, const QString &text)
@@ -188,6 +202,86 @@ TEST_F(EndToEndTest, FirstSignInReachesTheHomeAndTheLiveChannel)
     channel->didChangeAppLifecycleState(Qt::ApplicationActive);
     EXPECT_TRUE(backend->saw(QStringLiteral("WS op:ping")));
     saveScreenshot(applicationFrame(), QStringLiteral("e2e-home"));
+}
+
+// The demo club 1002 has just been opened: its first sign-in goes through the password change,
+// the first start, the administrator validation and the announcements, each ending with a
+// restart, before the manager home.
+TEST_F(EndToEndTest, NewClubWalksThroughEveryAccountStepToTheHome)
+{
+    runTask(appMain({}));
+    applicationFrame()->resize(1280, 800);
+    auto *accounts = shown<CustomHesaplarPage>();
+    ASSERT_NE(accounts, nullptr);
+    press(accounts->findChild<QWidget *>(QStringLiteral("hesapEkle")));
+    auto *login = shown<CustomLoginPage>();
+    ASSERT_NE(login, nullptr);
+    type(login, QStringLiteral("tesis_kodu"), QStringLiteral("1002"));
+    type(login, QStringLiteral("username"), QStringLiteral("yeni"));
+    type(login, QStringLiteral("password"), QStringLiteral("1234"));
+    press(login->findChild<QWidget *>(QStringLiteral("girisYap")));
+
+    QWidget *password = shown<QWidget>(QStringLiteral("zorunluSifreDegistirPage"));
+    ASSERT_NE(password, nullptr);
+    saveScreenshot(applicationFrame(), QStringLiteral("e2e-step-password"));
+    type(password, QStringLiteral("yeni_sifre"), QStringLiteral("kulup2026"));
+    type(password, QStringLiteral("yeni_sifre_tekrar"), QStringLiteral("kulup2026"));
+    press(password->findChild<QWidget *>(QStringLiteral("sifremiDegistir")));
+
+    QWidget *firstStart = shown<QWidget>(QStringLiteral("firstStartPage"));
+    ASSERT_NE(firstStart, nullptr);
+    saveScreenshot(applicationFrame(), QStringLiteral("e2e-step-first-start"));
+    press(firstStart->findChild<QWidget *>(QStringLiteral("sistemiHazirla")));
+
+    QWidget *admin = shown<QWidget>(QStringLiteral("adminValidate"));
+    ASSERT_NE(admin, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return admin->findChild<STextInput *>(QStringLiteral("adminTelefon")); }));
+    type(admin, QStringLiteral("adminTelefon"), QStringLiteral("5551112233"));
+    press(admin->findChild<QWidget *>(QStringLiteral("adminDevam")));
+    const QString prefix = QStringLiteral("admin validation code for 1002: ");
+    ASSERT_TRUE(waitUntil([&] { return !backend->printed(prefix).isEmpty(); }));
+    ASSERT_TRUE(waitUntil([&] {
+        auto *code = admin->findChild<STextInput *>(QStringLiteral("adminKod"));
+        return code && code->isVisible();
+    }));
+    saveScreenshot(applicationFrame(), QStringLiteral("e2e-step-admin-code"));
+    type(admin, QStringLiteral("adminKod"), backend->printed(prefix));
+    press(admin->findChild<QWidget *>(QStringLiteral("adminDogrula")));
+    ASSERT_TRUE(waitUntil([&] {
+        auto *name = admin->findChild<STextInput *>(QStringLiteral("adminAd"));
+        return name && name->isVisible();
+    }));
+    type(admin, QStringLiteral("adminAd"), QStringLiteral("Deniz"));
+    type(admin, QStringLiteral("adminSoyad"), QStringLiteral("Aydin"));
+    press(admin->findChild<QWidget *>(QStringLiteral("adminTamamla")));
+
+    QWidget *announcements = shown<QWidget>(QStringLiteral("sistemDuyuruPage"));
+    ASSERT_NE(announcements, nullptr);
+    saveScreenshot(applicationFrame(), QStringLiteral("e2e-step-announcements"));
+    // Each confirmation marks one read; after the last the panel goes on to the home.
+    for (int i = 0; i < 5 && !applicationFrame()->findChild<ManagerHomePage *>(); ++i) {
+        QPushButton *confirm = nullptr;
+        waitUntil([&] {
+            QMainWindow *frame = applicationFrame();
+            auto *page = frame ? frame->findChild<QWidget *>(QStringLiteral("sistemDuyuruPage")) : nullptr;
+            confirm = page ? page->findChild<QPushButton *>(QStringLiteral("onayla")) : nullptr;
+            return (confirm && confirm->isVisible() && confirm->isEnabled()) ||
+                   applicationFrame()->findChild<ManagerHomePage *>();
+        });
+        if (confirm && !applicationFrame()->findChild<ManagerHomePage *>())
+            confirm->click();
+        waitUntil([&] { return applicationFrame()->findChild<ManagerHomePage *>() != nullptr; }, 1500);
+    }
+    ASSERT_NE(shown<ManagerHomePage>(), nullptr);
+    saveScreenshot(applicationFrame(), QStringLiteral("e2e-step-home"));
+
+    const QStringList log = backend->requests();
+    for (const QString &call : {QStringLiteral("PATCH /api/1002/sistem/sifremi-guncelle"),
+                                QStringLiteral("POST /api/1002/sistem/ilk-kullanim-hazirla"),
+                                QStringLiteral("POST /api/1002/admin/dogrula"),
+                                QStringLiteral("POST /api/1002/sistem/duyuru-okundu")})
+        EXPECT_TRUE(log.contains(call)) << call.toStdString();
+    EXPECT_TRUE(backend->saw(QStringLiteral("WS op:connect")));
 }
 
 TEST_F(EndToEndTest, SecondStartOfTheProgramOpensTheSavedAccount)
