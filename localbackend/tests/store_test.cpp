@@ -53,11 +53,14 @@ TEST(RecordStoreTest, UnwritableFileIsReported)
 TEST(DemoDataTest, CredentialsComeFromTheStaffRecords)
 {
     const QList<DemoCredential> logins = DemoData::credentials();
-    ASSERT_EQ(logins.size(), 2);
+    ASSERT_EQ(logins.size(), 3);
     EXPECT_EQ(logins.at(0).role, "administrator");
     EXPECT_EQ(logins.at(1).role, "desk");
-    for (const DemoCredential &login : logins)
-        EXPECT_EQ(login.accountNo, "1001");
+    EXPECT_EQ(logins.at(0).accountNo, "1001");
+    EXPECT_EQ(logins.at(1).accountNo, "1001");
+    // The newly opened club, whose owner still has the default staff password.
+    EXPECT_EQ(logins.at(2).accountNo, "1002");
+    EXPECT_EQ(logins.at(2).password, "1234");
 }
 
 TEST(RouteMatchTest, SegmentsMatchOneByOne)
