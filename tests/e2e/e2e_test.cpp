@@ -223,6 +223,7 @@ TEST_F(EndToEndTest, NewClubWalksThroughEveryAccountStepToTheHome)
 
     QWidget *password = shown<QWidget>(QStringLiteral("zorunluSifreDegistirPage"));
     ASSERT_NE(password, nullptr);
+    QTest::qWait(500);  // the page fades in
     saveScreenshot(applicationFrame(), QStringLiteral("e2e-step-password"));
     type(password, QStringLiteral("yeni_sifre"), QStringLiteral("kulup2026"));
     type(password, QStringLiteral("yeni_sifre_tekrar"), QStringLiteral("kulup2026"));
@@ -230,6 +231,7 @@ TEST_F(EndToEndTest, NewClubWalksThroughEveryAccountStepToTheHome)
 
     QWidget *firstStart = shown<QWidget>(QStringLiteral("firstStartPage"));
     ASSERT_NE(firstStart, nullptr);
+    QTest::qWait(500);  // the page fades in
     saveScreenshot(applicationFrame(), QStringLiteral("e2e-step-first-start"));
     press(firstStart->findChild<QWidget *>(QStringLiteral("sistemiHazirla")));
 
@@ -244,6 +246,7 @@ TEST_F(EndToEndTest, NewClubWalksThroughEveryAccountStepToTheHome)
         auto *code = admin->findChild<STextInput *>(QStringLiteral("adminKod"));
         return code && code->isVisible();
     }));
+    QTest::qWait(500);  // the page fades in
     saveScreenshot(applicationFrame(), QStringLiteral("e2e-step-admin-code"));
     type(admin, QStringLiteral("adminKod"), backend->printed(prefix));
     press(admin->findChild<QWidget *>(QStringLiteral("adminDogrula")));
@@ -257,6 +260,7 @@ TEST_F(EndToEndTest, NewClubWalksThroughEveryAccountStepToTheHome)
 
     QWidget *announcements = shown<QWidget>(QStringLiteral("sistemDuyuruPage"));
     ASSERT_NE(announcements, nullptr);
+    QTest::qWait(500);  // the page fades in
     saveScreenshot(applicationFrame(), QStringLiteral("e2e-step-announcements"));
     // Each confirmation marks one read; after the last the panel goes on to the home.
     for (int i = 0; i < 5 && !applicationFrame()->findChild<ManagerHomePage *>(); ++i) {
