@@ -577,6 +577,10 @@ SistemDuyuruPage::SistemDuyuruPage(QWidget *parent) : QWidget(parent), m_api(std
     m_badge->setObjectName(QStringLiteral("duyuruSayisi"));
     m_badge->setAlignment(Qt::AlignCenter);
     m_badge->setMinimumWidth(close->sizeHint().width());
+    // The bar's texts take the colour on the primary colour themselves: under the application's
+    // style sheet a label does not inherit its parent's palette.
+    for (QLabel *label : {m_title, m_badge})
+        label->setPalette(barPalette);
     bar->addWidget(close);
     bar->addWidget(m_title, 1);
     bar->addWidget(m_badge);
