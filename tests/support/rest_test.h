@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/api/api_failover_manager.h"
+#include "core/api/rest_result.h"
 #include "core/api/internet_checker.h"
 #include "core/controller/account_service.h"
 #include "core/module/run_configuration.h"
@@ -9,6 +10,7 @@
 #include "tests/support/test_http_server.h"
 
 #include <QAbstractSocket>
+#include <QCoroTask>
 #include <QRegularExpression>
 #include <QStringList>
 #include <QTcpServer>
@@ -16,6 +18,7 @@
 #include <QTest>
 #include <chrono>
 #include <gtest/gtest.h>
+#include <functional>
 #include <memory>
 
 // Both REST bases point at the server, so fail-over cannot lead a call elsewhere.
@@ -148,3 +151,28 @@ struct CaseName
     }
 };
 
+
+// A service class on the loopback server, with a staff user of account "1234" signed in.
+template<typename Api>
+class SignedInServiceTest : public RestTest
+{
+protected:
+    void SetUp() override
+    {
+        RestTest::SetUp();
+        useServer(server);
+        signIn("tok", "1234");
+    }
+    TestHttpServer server;
+    Api api;
+};
+
+// One row of a table of service calls: the call, and the request that must arrive.
+struct ServiceCallCase
+{
+    const char *what;
+    std::function<QCoro::Task<RestResult>()> call;
+    QByteArray method;
+    QString rawPath;
+    QJsonValue body;  // undefined: no body expected
+};

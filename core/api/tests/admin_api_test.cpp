@@ -5,32 +5,15 @@
 
 namespace {
 
-class AdminApiTest : public RestTest
+class AdminApiTest : public SignedInServiceTest<AdminApi>
 {
-protected:
-    void SetUp() override
-    {
-        RestTest::SetUp();
-        useServer(server);
-        signIn("tok", "1234");
-    }
-    TestHttpServer server;
-    AdminApi api;
 };
 
 } // namespace
 
 TEST_F(AdminApiTest, CallsGoWhereTheTableSays)
 {
-    struct Case
-    {
-        const char *what;
-        std::function<QCoro::Task<RestResult>()> call;
-        QByteArray method;
-        QString rawPath;
-        QJsonValue body;  // undefined: no body expected
-    };
-    const std::vector<Case> cases = {
+    const std::vector<ServiceCallCase> cases = {
         {"check", [&] { return api.dogrulamaKontrol(); }, "GET", "/api/1234/admin/dogrula-kontrol", {}},
         {"code request", [&] { return api.sendValidateRequest("+905551112233", "gsm"); }, "POST",
          "/api/1234/admin/dogrula-hazirla", QJsonObject{{"type", "gsm"}, {"keyName", "+905551112233"}}},
@@ -53,7 +36,7 @@ TEST_F(AdminApiTest, CallsGoWhereTheTableSays)
     server.setFallback([](const RecordedRequest &) {
         return TestResponse::json(QJsonObject{{"success", true}, {"result", QJsonObject{{"uuid", "x"}, {"expiryDate", 300}}}});
     });
-    for (const Case &c : cases) {
+    for (const ServiceCallCase &c : cases) {
         server.clearRequests();
         const RestResult result = runTask(c.call());
         EXPECT_TRUE(result.success) << c.what;

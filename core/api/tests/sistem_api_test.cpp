@@ -5,32 +5,15 @@
 
 namespace {
 
-class SistemApiTest : public RestTest
+class SistemApiTest : public SignedInServiceTest<SistemApi>
 {
-protected:
-    void SetUp() override
-    {
-        RestTest::SetUp();
-        useServer(server);
-        signIn("tok", "1234");
-    }
-    TestHttpServer server;
-    SistemApi api;
 };
 
 } // namespace
 
 TEST_F(SistemApiTest, CallsGoWhereTheTableSaysWithTheSessionHeaders)
 {
-    struct Case
-    {
-        const char *what;
-        std::function<QCoro::Task<RestResult>()> call;
-        QByteArray method;
-        QString rawPath;
-        QJsonValue body;  // undefined: no body expected
-    };
-    const std::vector<Case> cases = {
+    const std::vector<ServiceCallCase> cases = {
         {"unread", [&] { return api.okunmayanDuyuruAl(); }, "GET", "/api/1234/sistem/okunmayan-duyurular", {}},
         {"read mark", [&] { return api.duyuruOkundu("d 1"); }, "POST", "/api/1234/sistem/duyuru-okundu",
          QJsonObject{{"id", "d 1"}}},
@@ -38,7 +21,7 @@ TEST_F(SistemApiTest, CallsGoWhereTheTableSaysWithTheSessionHeaders)
          QJsonObject()},
     };
     server.setFallback([](const RecordedRequest &) { return TestResponse::json(QJsonObject{{"success", true}}); });
-    for (const Case &c : cases) {
+    for (const ServiceCallCase &c : cases) {
         server.clearRequests();
         EXPECT_TRUE(runTask(c.call()).success) << c.what;
         ASSERT_EQ(server.requests().size(), 1) << c.what;
