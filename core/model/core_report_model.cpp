@@ -439,10 +439,8 @@ std::shared_ptr<CoreReportModel> CoreReportModel::create(CoreReportOptions o)
     m->onBranchChange = std::move(o.onBranchChange);
 
     const auto writeTexts = [&] {
-        if (!ownControllers)
-            return;
-        m->startDateController->setText(controllerText(*m->startDate));
-        m->endDateController->setText(controllerText(*m->endDate));
+        if (ownControllers)
+            m->setControllerTexts(controllerText(*m->startDate), controllerText(*m->endDate));
     };
     const QDate today = QDate::currentDate();
     if (m->sadeceBugunFinansKontrol && AccountService::sadeceBugunFinans()) {
@@ -524,16 +522,23 @@ void CoreReportModel::setToday()
     const QDate today = QDate::currentDate();
     startDate = QDateTime(today, QTime(0, 0, 0));
     endDate = QDateTime(today, QTime(23, 59, 59));
-    startDateController->setText(controllerText(*startDate));
-    endDateController->setText(controllerText(*endDate));
+    setControllerTexts(controllerText(*startDate), controllerText(*endDate));
 }
 
 void CoreReportModel::clearDates()
 {
     startDate.reset();
     endDate.reset();
-    startDateController->setText(QString());
-    endDateController->setText(QString());
+    setControllerTexts(QString(), QString());
+}
+
+void CoreReportModel::setControllerTexts(const QString &start, const QString &end)
+{
+    // A closed page has released the controllers; its definition may still be read.
+    if (startDateController)
+        startDateController->setText(start);
+    if (endDateController)
+        endDateController->setText(end);
 }
 
 std::optional<QString> CoreReportModel::isoText(const std::optional<QDateTime> &dateTime)

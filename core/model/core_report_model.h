@@ -243,6 +243,7 @@ public:
     void setToday();
     // No period: dates and controller texts cleared.
     void clearDates();
+    void setControllerTexts(const QString &start, const QString &end);
 
     QJsonObject toJson() const;
     // Reads the JSON form; nothing when a value has the wrong type.

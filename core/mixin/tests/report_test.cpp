@@ -439,3 +439,42 @@ TEST_F(ReportTest, PlainReportUsesItsWideWidthsOnNarrowScreensAndStreamsRows)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ReportTest, PrintLoadAsksEveryRowOfACopyAndKeepsTheShownPage)
+{
+    server.route("GET", kPath, [&](const RecordedRequest &request) {
+        const int limit = request.query.queryItemValue("limit").toInt();
+        QJsonArray rows;
+        for (int i = 0; i < (limit == 0 ? 40 : limit); ++i)
+            rows.append(QJsonObject{{"n", i}});
+        return TestResponse::json(answer(rows, 40));
+    });
+    ReportNotifier *s = open();
+    ASSERT_EQ(s->items.size(), 30);
+    runTask(s->printPage());
+    EXPECT_EQ(server.lastRequest().query.queryItemValue("limit"), "0");
+    EXPECT_EQ(server.lastRequest().query.queryItemValue("skip"), "0");
+    EXPECT_EQ(s->printItems.size(), 40);
+    EXPECT_FALSE(s->printing);
+    EXPECT_EQ(host->definition->listLimit, "30");
+    EXPECT_EQ(s->items.size(), 30);
+
+    signInStaff(QJsonObject{});
+    runTask(s->printPage());
+    EXPECT_EQ(s->error(), Lang::txt("yetkisizi_islem") + " k1,k2");
+}
+
+TEST_F(ReportTest, ReopeningAfterThePageClosedKeepsWorking)
+{
+    server.route("GET", kPath, TestResponse::json(answer({}, 0)));
+    open();
+    delete host->reportState()->parent();
+    EXPECT_FALSE(host->definition->startDateController);
+    host->buildReport(host.get());
+    ASSERT_TRUE(waitUntil([&] { return server.requests().size() == 2 && !state()->loading; }));
+    EXPECT_FALSE(state()->error());
+}
+
+}  // namespace
