@@ -541,16 +541,18 @@ void CoreReportModel::setControllerTexts(const QString &start, const QString &en
         endDateController->setText(end);
 }
 
+// Both forms are machine texts: written with Latin digits whatever the interface language, so
+// not through the shown-date helpers, which follow the locale.
 std::optional<QString> CoreReportModel::isoText(const std::optional<QDateTime> &dateTime)
 {
     if (!dateTime || !dateTime->isValid())
         return std::nullopt;
-    return Template::getDate(Template::Any(*dateTime), QStringLiteral("yyyy-MM-dd'T'HH:mm:ss.SSS"));
+    return dateTime->toLocalTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"));
 }
 
 QString CoreReportModel::controllerText(const QDateTime &dateTime)
 {
-    return Template::getDate(Template::Any(dateTime), QStringLiteral("yyyy-MM-dd HH:mm:ss.SSS")).value_or(QString());
+    return dateTime.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
 }
 
 QJsonObject CoreReportModel::toJson() const

@@ -275,3 +275,25 @@ TEST(CoreReportModelTest, StartOnTheCurrentMonth)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CoreReportModelTest, TodayOnlyFinanceUserGetsTodayElseTheMonthApplies)
+{
+    const QDate today = QDate::currentDate();
+    AccountService::setCurrentAccount(std::make_shared<AccountModel>(
+        "1001", QDateTime::currentDateTimeUtc(), "token",
+        ParseObject("_User", {{"authorities", QJsonObject{{"finans-sadeceBugunFinansKayitlari", true}}}})));
+    auto restricted = CoreReportModel::create({.sadeceBugunFinansKontrol = true, .startDateMonth = true});
+    EXPECT_EQ(restricted->dateFilter, "onedate");
+    EXPECT_EQ(restricted->startDate, QDateTime(today, QTime(0, 0)));
+    EXPECT_EQ(restricted->endDate, QDateTime(today, QTime(23, 59, 59)));
+
+    AccountService::setCurrentAccount(std::make_shared<AccountModel>(
+        "1001", QDateTime::currentDateTimeUtc(), "token", ParseObject("_User", {{"authorities", QJsonObject{}}})));
+    auto free = CoreReportModel::create({.sadeceBugunFinansKontrol = true, .startDateMonth = true});
+    EXPECT_EQ(free->dateFilter, "mounth");
+    AccountService::setCurrentAccount(nullptr);
+}
+
+}  // namespace
