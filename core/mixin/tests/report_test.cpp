@@ -478,3 +478,33 @@ TEST_F(ReportTest, ReopeningAfterThePageClosedKeepsWorking)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ReportTest, ChartModeListsEveryRowAndLeavingItPagesByTwenty)
+{
+    server.route("GET", kPath, TestResponse::json(answer({}, 100)));
+    ReportNotifier *s = open();
+    EXPECT_EQ(s->pageCount, 4);
+    s->setChartView(true);
+    ASSERT_TRUE(waitUntil([&] { return server.requests().size() == 2 && !s->loading; }));
+    EXPECT_EQ(server.lastRequest().query.queryItemValue("limit"), "0");
+    EXPECT_EQ(s->pageCount, 0);
+    s->setChartView(false);
+    ASSERT_TRUE(waitUntil([&] { return server.requests().size() == 3 && !s->loading; }));
+    EXPECT_EQ(host->definition->listLimit, "20");
+    EXPECT_EQ(server.lastRequest().query.queryItemValue("limit"), "20");
+    EXPECT_EQ(s->pageCount, 5);
+}
+
+TEST_F(ReportTest, ReportWithoutPagingListsEveryRow)
+{
+    server.route("GET", kPath, TestResponse::json(answer({}, 100)));
+    host->definition->hiddenPaginate = true;
+    ReportNotifier *s = open();
+    EXPECT_EQ(host->definition->listLimit, "all");
+    EXPECT_EQ(server.lastRequest().query.queryItemValue("limit"), "0");
+    EXPECT_EQ(s->pageCount, 0);
+}
+
+}  // namespace
