@@ -1,5 +1,6 @@
 #include "localbackend/demo_data.h"
 
+#include "localbackend/routes_report.h"
 #include "localbackend/routes_sistem.h"
 
 #include <QJsonArray>
@@ -96,6 +97,7 @@ QList<DemoRecord> records()
         {"Uye", "uye_4", kTenant, member("Burak", "Şahin", "5550000004", "br_kadikoy")},
     };
     records << SistemRoutes::demoRecords(kTenant);
+    records << ReportRoutes::demoRecords(kTenant);
 
     // A second club that has just been opened: its first sign-in walks through every account
     // step — password change (from the default staff password), first start, administrator

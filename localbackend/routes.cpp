@@ -3,6 +3,7 @@
 #include "localbackend/routes_sifre.h"
 #include "localbackend/routes_sistem.h"
 #include "localbackend/routes_admin.h"
+#include "localbackend/routes_report.h"
 
 namespace {
 
@@ -120,6 +121,8 @@ const QList<Route> &routeTable()
         {"POST", "/api/{tenant}/admin/dogrula-hazirla", true, admin_routes::requestCode},
         {"POST", "/api/{tenant}/admin/dogrula", true, admin_routes::checkCode},
         {"POST", "/api/{tenant}/admin/update-info", true, admin_routes::updateInfo},
+        {"GET", "/api/{tenant}/staff/rapor-personel-listesi", true, ReportRoutes::staffList},
+        {"GET", "/api/{tenant}/rapor/ornek-satislar", true, ReportRoutes::demoReport},
     };
     return table;
 }
