@@ -1,0 +1,384 @@
+#include "core/controls/responsive_table.h"
+#include "core/notifier/table_hover_notifier.h"
+#include "core/theme/theme_applier.h"
+#include "tests/support/screenshots.h"
+#include "tests/support/test_app.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTableView>
+#include <QTest>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+namespace {
+
+QList<QWidget *> labels(const QStringList &texts)
+{
+    QList<QWidget *> cells;
+    for (const QString &text : texts)
+        cells << new QLabel(text);
+    return cells;
+}
+
+ReportCell widgetCell(const QString &text)
+{
+    ReportCell cell;
+    cell.kind = ReportCell::Kind::widget;
+    cell.widget = [text](QWidget *parent) {
+        return new QPushButton(text, parent);
+    };
+    return cell;
+}
+
+// A shown window of the given size whose only child is the table.
+struct TableWindow
+{
+    TableWindow(int width, int height, ResponsiveTable *table)
+        : table(table)
+    {
+        window.resize(width, height);
+        auto *box = new QVBoxLayout(&window);
+        box->setContentsMargins(0, 0, 0, 0);
+        box->addWidget(table);
+        window.show();
+        QApplication::processEvents();
+        QApplication::processEvents();
+    }
+    QWidget window;
+    ResponsiveTable *table;
+};
+
+ResponsiveTable *textTable(int rows, QList<TableSize> wide, QList<TableSize> narrow, ResponsiveTableOptions options = {})
+{
+    const int columns = static_cast<int>(wide.size());
+    QStringList headers;
+    for (int c = 0; c < columns; ++c)
+        headers << QStringLiteral("Sütun %1").arg(c + 1);
+    return new ResponsiveTable(
+        wide, labels(headers), rows, narrow,
+        [](int index, int column) { return ReportCell::ofText(QStringLiteral("%1-%2").arg(index).arg(column)); },
+        std::move(options));
+}
+
+int liveWidgets(const QWidget *root)
+{
+    return static_cast<int>(root->findChildren<QWidget *>().size());
+}
+
+} // namespace
+
+TEST(ResponsiveTableTest, ColumnWidthsFollowTheSizesAndTheOfferedWidth)
+{
+    const QList<TableSize> sizes{TableSize(120), TableSize(0), TableSize(80)};
+    struct Case
+    {
+        const char *name;
+        QList<TableSize> sizes;
+        bool narrow;
+        int offered;
+        bool fixedMode;
+        QList<int> widths;
+        int trailing;
+    };
+    const QList<Case> cases = {
+        {"flexible column takes the rest", sizes, false, 400, false, {120, 200, 80}, 0},
+        {"exactly the total", sizes, false, 300, false, {120, 100, 80}, 0},
+        {"too little room scrolls", sizes, false, 250, true, {120, 100, 80}, 5},
+        {"narrow window always fixed", sizes, true, 900, true, {120, 100, 80}, 10},
+        {"given minimum is the fixed width", {TableSize(0, 60), TableSize(50)}, true, 900, true, {60, 50}, 10},
+        {"rounding goes to the last flexible", {TableSize(0), TableSize(0), TableSize(0)}, false, 301, false,
+         {100, 100, 101}, 0},
+        {"a share under a minimum keeps the minimum", {TableSize(0, 300), TableSize(0), TableSize(100)}, false, 600,
+         false, {300, 200, 100}, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const ResponsiveTable::ColumnLayout layout = ResponsiveTable::layoutColumns(c.sizes, c.narrow, c.offered);
+        EXPECT_EQ(layout.fixedMode, c.fixedMode);
+        EXPECT_EQ(layout.widths, c.widths);
+        EXPECT_EQ(layout.trailing, c.trailing);
+    }
+}
+
+TEST(ResponsiveTableTest, WindowWidthChoosesTheSizeList)
+{
+    const QList<TableSize> wide{TableSize(120), TableSize(0), TableSize(80)};
+    const QList<TableSize> narrow{TableSize(150), TableSize(0), TableSize(90)};
+    struct Case
+    {
+        int windowWidth;
+        bool narrow;
+        QList<int> widths;
+    };
+    // At 991 the table scrolls sideways on the narrow sizes even with room to spare.
+    const QList<Case> cases = {{991, true, {150, 100, 90}}, {992, false, {120, 992 - 200, 80}}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.windowWidth);
+        TableWindow shown(c.windowWidth, 400, textTable(3, wide, narrow, {.useScrool = true}));
+        ResponsiveTable *table = shown.table;
+        EXPECT_EQ(table->isNarrow(), c.narrow);
+        EXPECT_EQ(table->isFixedMode(), c.narrow);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(table->view()->columnWidth(i), c.widths.at(i)) << i;
+        // The flexible default is written into the list in use.
+        const QList<TableSize> &used = c.narrow ? table->mobileColumnSizes() : table->columnSizes();
+        EXPECT_EQ(used.at(1).minSize, 100);
+    }
+}
+
+TEST(ResponsiveTableTest, WidensWhenTheWindowCrossesIntoTheWideClass)
+{
+    TableWindow shown(800, 400, textTable(3, {TableSize(120), TableSize(0)}, {TableSize(120), TableSize(0)},
+                                          {.useScrool = true}));
+    EXPECT_EQ(shown.table->view()->columnWidth(1), 100);
+    shown.window.resize(1000, 400);
+    QApplication::processEvents();
+    EXPECT_FALSE(shown.table->isNarrow());
+    EXPECT_EQ(shown.table->view()->columnWidth(1), 1000 - 120);
+}
+
+TEST(ResponsiveTableTest, MoreThanAHundredRowsAreFiftyHigh)
+{
+    struct Case
+    {
+        int rows;
+        bool staticRowHeight;
+        bool fixed;
+    };
+    const QList<Case> cases = {{100, false, false}, {101, false, true}, {3, true, true}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.rows);
+        ResponsiveTable *table =
+            textTable(c.rows, {TableSize(100), TableSize(0)}, {TableSize(100), TableSize(0)},
+                      {.useScrool = true, .staticRowHeight = c.staticRowHeight, .stickyHeader = true});
+        TableWindow shown(1200, 600, table);
+        EXPECT_EQ(table->hasFixedRowHeight(), c.fixed);
+        const int last = table->model()->rowCount() - 1;
+        if (c.fixed) {
+            EXPECT_EQ(table->view()->rowHeight(0), ResponsiveTable::kFixedRowHeight);
+            EXPECT_EQ(table->view()->rowHeight(last), ResponsiveTable::kFixedRowHeight);
+        } else {
+            // A text row's natural height: one line and its padding.
+            EXPECT_LT(table->view()->rowHeight(0), ResponsiveTable::kFixedRowHeight);
+            EXPECT_GT(table->view()->rowHeight(0), 10);
+        }
+    }
+}
+
+TEST(ResponsiveTableTest, WithoutStickyHeaderTheHeaderIsTheFirstRow)
+{
+    ResponsiveTable *table = textTable(0, {TableSize(100), TableSize(100)}, {TableSize(100), TableSize(100)});
+    TableWindow shown(1200, 400, table);
+    EXPECT_EQ(table->model()->rowCount(), 1);
+    EXPECT_TRUE(table->view()->horizontalHeader()->isHidden());
+    ASSERT_TRUE(table->headerCells().at(1));
+    EXPECT_TRUE(table->headerCells().at(1)->isVisible());
+    EXPECT_EQ(table->headerCells().at(1)->parentWidget(), table->view()->viewport());
+    EXPECT_GE(table->headerCells().at(1)->x(), 100);
+}
+
+TEST(ResponsiveTableTest, StickyHeaderScrollsSidewaysWithTheRows)
+{
+    QList<TableSize> sizes(6, TableSize(200));
+    ResponsiveTable *table = textTable(50, sizes, sizes, {.useScrool = true, .stickyHeader = true});
+    TableWindow shown(700, 400, table);  // narrow: fixed columns, 1200 wide
+    QHeaderView *header = table->view()->horizontalHeader();
+    ASSERT_TRUE(header->isVisible());
+    EXPECT_GE(header->height(), ResponsiveTable::kStickyHeaderHeight);
+    QWidget *cell = table->headerCells().at(1);
+    const int before = cell->x();
+    QScrollBar *bar = table->view()->horizontalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    bar->setValue(150);
+    QApplication::processEvents();
+    EXPECT_EQ(cell->x(), before - 150);
+    EXPECT_EQ(header->sectionViewportPosition(1), table->view()->columnViewportPosition(1));
+    // The slack after the last column.
+    EXPECT_EQ(bar->maximum(), 1200 + 10 - table->view()->viewport()->width());
+    // Vertical scrolling leaves the header in place.
+    const int headerY = header->mapTo(&shown.window, QPoint()).y();
+    table->view()->verticalScrollBar()->setValue(200);
+    QApplication::processEvents();
+    EXPECT_EQ(header->mapTo(&shown.window, QPoint()).y(), headerY);
+}
+
+TEST(ResponsiveTableTest, WidgetCellsExistOnlyForRowsInView)
+{
+    for (bool sticky : {true, false}) {
+        SCOPED_TRACE(sticky);
+        auto *table = new ResponsiveTable(
+            {TableSize(100), TableSize(0)}, labels({"Ad", "İşlem"}), 10'000, {TableSize(100), TableSize(0)},
+            [](int index, int column) {
+                return column == 1 ? widgetCell(QString::number(index)) : ReportCell::ofText(QString::number(index));
+            },
+            {.useScrool = true, .stickyHeader = sticky});
+        TableWindow shown(1200, 500, table);
+        const int atTop = table->liveCellWidgetCount();
+        const int childrenAtTop = liveWidgets(table);
+        EXPECT_GT(atTop, 5);
+        EXPECT_LE(atTop, 500 / ResponsiveTable::kFixedRowHeight + 2);
+        ASSERT_TRUE(table->cellWidget(0, 1));
+        EXPECT_EQ(qobject_cast<QPushButton *>(table->cellWidget(0, 1))->text(), "0");
+
+        QScrollBar *bar = table->view()->verticalScrollBar();
+        for (int value : {25'000, 250'000, bar->maximum()}) {
+            bar->setValue(value);
+            QApplication::processEvents();
+            QApplication::processEvents();
+            EXPECT_LE(std::abs(table->liveCellWidgetCount() - atTop), 1) << value;
+            EXPECT_LE(std::abs(liveWidgets(table) - childrenAtTop), 1) << value;
+        }
+        EXPECT_FALSE(table->cellWidget(0, 1));
+        ASSERT_TRUE(table->cellWidget(9'999, 1));
+        // The control sits over its cell.
+        const QRect cellRect = table->view()->visualRect(table->model()->index(table->model()->modelRow(9'999), 1));
+        EXPECT_TRUE(cellRect.contains(table->cellWidget(9'999, 1)->geometry().center()));
+    }
+}
+
+TEST(ResponsiveTableTest, RowKeysKeepWidgetCellsWhenRowsMove)
+{
+    QStringList names{"a", "b", "c"};
+    auto cells = [&names](int index, int) { return widgetCell(names.at(index)); };
+    auto *table = new ResponsiveTable({TableSize(0)}, labels({"Ad"}), 3, {TableSize(0)}, cells,
+                                      {.rowKey = [&names](int index) { return names.at(index); }, .useScrool = true});
+    TableWindow shown(1200, 400, table);
+    QPointer<QWidget> b = table->cellWidget(1, 0);
+    ASSERT_TRUE(b);
+    names = {"b", "c", "a"};
+    table->setRows(3, cells);
+    QApplication::processEvents();
+    EXPECT_EQ(table->cellWidget(0, 0), b.data());
+    EXPECT_EQ(table->liveCellWidgetCount(), 3);
+}
+
+TEST(ResponsiveTableTest, FullRowsSpanTheRowWithoutStripeOrHover)
+{
+    auto *table = new ResponsiveTable(
+        {TableSize(100), TableSize(100)}, labels({"A", "B"}), 4, {TableSize(100), TableSize(100)},
+        [](int index, int column) { return ReportCell::ofText(QStringLiteral("%1/%2").arg(index).arg(column)); },
+        {.fullRowBuilder = [](int index) -> std::optional<ReportCell> {
+             if (index != 1)
+                 return std::nullopt;
+             return widgetCell(QStringLiteral("grup"));
+         },
+         .useScrool = true,
+         .stickyHeader = true});
+    TableWindow shown(1200, 400, table);
+    EXPECT_EQ(table->view()->columnSpan(1, 0), 2);
+    QWidget *group = table->cellWidget(1, -1);
+    ASSERT_TRUE(group);
+    EXPECT_EQ(qobject_cast<QPushButton *>(group)->text(), "grup");
+
+    QWidget *viewport = table->view()->viewport();
+    const QRect plain = table->view()->visualRect(table->model()->index(2, 0));
+    QTest::mouseMove(viewport, plain.center());
+    QApplication::processEvents();
+    EXPECT_EQ(table->hoverNotifier()->hoveredIndex(), 2);
+    const QRect full = table->view()->visualRect(table->model()->index(1, 0));
+    QTest::mouseMove(viewport, QPoint(full.right() - 2, full.center().y()));
+    QApplication::processEvents();
+    EXPECT_FALSE(table->hoverNotifier()->hoveredIndex());
+}
+
+TEST(ResponsiveTableTest, PaintsEveryCellKindInTheThemeColours)
+{
+    QStringList problems;
+    static QStringList *sink = nullptr;
+    sink = &problems;
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
+        // The offscreen platform's own note on showing a window is not about the table.
+        if (type != QtDebugMsg && type != QtInfoMsg && sink && !text.contains(QLatin1String("propagateSizeHints")))
+            *sink << text;
+    });
+
+    const auto cellOf = [](int index, int column) {
+        ReportCell cell;
+        switch (column) {
+        case 0:
+            cell = ReportCell::ofText(QStringLiteral("Ayşe Yılmaz %1").arg(index));
+            break;
+        case 1:
+            cell.kind = ReportCell::Kind::number;
+            cell.text = QStringLiteral("1.250,%1").arg(index, 2, 10, QLatin1Char('0'));
+            break;
+        case 2:
+            cell.kind = ReportCell::Kind::icon;
+            cell.icon = QStringLiteral("check_circle");
+            cell.iconColor = QColor("#2E7D32");
+            break;
+        case 3:
+            cell.kind = ReportCell::Kind::avatar;
+            cell.avatarName = QStringLiteral("Zeynep Kaya");
+            cell.avatarWoman = index % 2 == 0;
+            break;
+        case 4:
+            cell.kind = ReportCell::Kind::fields;
+            cell.fields = {{QStringLiteral("Şube"), QStringLiteral("Merkez")}, {QStringLiteral("Paket"), QStringLiteral("Aylık")}};
+            break;
+        case 5:
+            cell = widgetCell(QStringLiteral("Aç"));
+            break;
+        default:
+            break;  // empty
+        }
+        return cell;
+    };
+    const QList<TableSize> sizes{TableSize(0), TableSize(110), TableSize(60), TableSize(70), TableSize(180),
+                                 TableSize(90), TableSize(60)};
+    auto *table = new ResponsiveTable(sizes, labels({"Ad", "Tutar", "Durum", "Foto", "Bilgi", "İşlem", "Boş"}), 6,
+                                      sizes, cellOf, {.useScrool = true, .stickyHeader = true});
+    TableWindow shown(1000, 420, table);
+    const QImage image = table->grab().toImage();
+    qInstallMessageHandler(previous);
+    sink = nullptr;
+    EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
+    EXPECT_TRUE(saveScreenshot(table, QStringLiteral("responsive_table_cell_kinds")));
+
+    // Item 0 on the alternate colour, item 1 on the row colour, every row 50 high (avatars).
+    const CustomColors colors = ThemeApplier::customColors();
+    QTableView *view = table->view();
+    const QPoint offset = view->viewport()->mapTo(table, QPoint());
+    const auto pixelIn = [&](int row) {
+        const QRect r = view->visualRect(table->model()->index(row, 6));
+        return image.pixelColor(offset + QPoint(r.center().x(), r.top() + 5));
+    };
+    EXPECT_EQ(view->rowHeight(0), 50);
+    EXPECT_EQ(pixelIn(0), colors.tableRowAltBackground);
+    EXPECT_EQ(pixelIn(1), colors.tableRowBackground);
+    EXPECT_EQ(pixelIn(2), colors.tableRowAltBackground);
+    // The hovered row.
+    table->hoverNotifier()->setHoveredIndex(1);
+    const QImage hovered = table->grab().toImage();
+    const QRect r = view->visualRect(table->model()->index(1, 6));
+    EXPECT_EQ(hovered.pixelColor(offset + QPoint(r.center().x(), r.top() + 5)), colors.tableRowHighlightBackground);
+    // Something is drawn in the icon and avatar cells beyond their background.
+    for (int column : {2, 3}) {
+        const QRect cell = view->visualRect(table->model()->index(1, column)).translated(offset);
+        bool drawn = false;
+        for (int x = cell.left() + 2; x < cell.right() - 2 && !drawn; ++x)
+            drawn = image.pixelColor(x, cell.center().y()) != colors.tableRowBackground;
+        EXPECT_TRUE(drawn) << column;
+    }
+}
+
+TEST(ResponsiveTableTest, RightToLeftMirrorsColumnsAndHeader)
+{
+    QApplication::setLayoutDirection(Qt::RightToLeft);
+    ResponsiveTable *table =
+        textTable(3, {TableSize(100), TableSize(200)}, {TableSize(100), TableSize(200)}, {.useScrool = true, .stickyHeader = true});
+    TableWindow shown(1200, 400, table);
+    QTableView *view = table->view();
+    const int width = view->viewport()->width();
+    // Column 0 at the right edge, its header cell at the start (right) of the column.
+    EXPECT_EQ(view->columnViewportPosition(0) + view->columnWidth(0), width);
+    EXPECT_LT(view->columnViewportPosition(1), view->columnViewportPosition(0));
+    QWidget *first = table->headerCells().at(0);
+    EXPECT_EQ(first->geometry().right() + 1, width - 5);
+    QApplication::setLayoutDirection(Qt::LeftToRight);
+    QApplication::processEvents();
+}
