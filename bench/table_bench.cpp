@@ -139,8 +139,14 @@ struct Shown
     QJsonArray rows;  // the answer's rows, kept by their owner as the report state would
 };
 
-void showAndPaint(Shown &shown)
+// Puts the table alone into a window, shows it and paints it once.
+void showAndPaint(Shown &shown, QWidget *table)
 {
+    shown.window = std::make_unique<QWidget>();
+    auto *box = new QVBoxLayout(shown.window.get());
+    box->setContentsMargins(0, 0, 0, 0);
+    box->addWidget(table);
+    shown.table = table;
     shown.window->resize(kWindowWidth, kWindowHeight);
     shown.window->show();
     QApplication::processEvents();
@@ -153,7 +159,6 @@ Shown showOurs(const QByteArray &bytes)
 {
     Shown shown;
     shown.rows = QJsonDocument::fromJson(bytes).array();
-    shown.window = std::make_unique<QWidget>();
     QList<TableSize> sizes;
     QList<QWidget *> headers;
     for (const Column &column : columns()) {
@@ -165,27 +170,18 @@ Shown showOurs(const QByteArray &bytes)
         sizes, headers, static_cast<int>(rows->size()), sizes,
         [rows](int index, int column) { return cellOf(rows->at(index).toObject(), columns().at(column)); },
         {.useScrool = true, .stickyHeader = true});
-    auto *box = new QVBoxLayout(shown.window.get());
-    box->setContentsMargins(0, 0, 0, 0);
-    box->addWidget(table);
-    shown.table = table;
-    showAndPaint(shown);
+    showAndPaint(shown, table);
     return shown;
 }
 
 Shown showFloor(const QByteArray &bytes)
 {
     Shown shown;
-    shown.window = std::make_unique<QWidget>();
     auto *view = new QTableView;
     auto *model = new MinimalModel(QJsonDocument::fromJson(bytes).array());
     model->setParent(view);
     view->setModel(model);
-    auto *box = new QVBoxLayout(shown.window.get());
-    box->setContentsMargins(0, 0, 0, 0);
-    box->addWidget(view);
-    shown.table = view;
-    showAndPaint(shown);
+    showAndPaint(shown, view);
     return shown;
 }
 
