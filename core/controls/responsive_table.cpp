@@ -166,6 +166,7 @@ protected:
         const int length = horizontalHeader()->length() + trailing;
         horizontalScrollBar()->setRange(0, std::max(0, length - viewport()->width()));
         m_table->placeHeaderCells();
+        m_table->updateOwnHeight();
         m_table->scheduleSync();
     }
 
@@ -664,7 +665,7 @@ void ResponsiveTable::applyRowHeights()
 
 void ResponsiveTable::updateOwnHeight()
 {
-    if (m_options.useScrool)
+    if (!m_view || m_options.useScrool)
         return;
     // The owner scrolls: the rows take their full height.
     const int header = m_options.stickyHeader ? m_view->horizontalHeader()->sizeHint().height() : 0;

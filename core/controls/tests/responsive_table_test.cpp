@@ -1,5 +1,6 @@
 #include "core/controls/responsive_table.h"
 #include "core/notifier/table_hover_notifier.h"
+#include "core/notifier/theme_notifier.h"
 #include "core/theme/theme_applier.h"
 #include "tests/support/screenshots.h"
 #include "tests/support/test_app.h"
@@ -8,6 +9,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTest>
@@ -381,4 +383,62 @@ TEST(ResponsiveTableTest, RightToLeftMirrorsColumnsAndHeader)
     EXPECT_EQ(first->geometry().right() + 1, width - 5);
     QApplication::setLayoutDirection(Qt::LeftToRight);
     QApplication::processEvents();
+}
+
+TEST(ResponsiveTableTest, WithoutOwnScrollingTheTableIsAsTallAsItsRowsAndTheOwnerScrolls)
+{
+    auto *footer = new QLabel(QStringLiteral("toplam"));
+    auto *table = new ResponsiveTable(
+        {TableSize(100), TableSize(0)}, labels({"Ad", "İşlem"}), 400, {TableSize(100), TableSize(0)},
+        [](int index, int column) {
+            return column == 1 ? widgetCell(QString::number(index)) : ReportCell::ofText(QString::number(index));
+        },
+        {.extraBottomWidget = footer, .stickyHeader = true});
+    QWidget window;
+    window.resize(1200, 500);
+    auto *box = new QVBoxLayout(&window);
+    auto *area = new QScrollArea;
+    area->setWidgetResizable(true);
+    area->setWidget(table);
+    box->addWidget(area);
+    window.show();
+    QApplication::processEvents();
+    QApplication::processEvents();
+
+    QTableView *view = table->view();
+    EXPECT_EQ(view->verticalScrollBar()->maximum(), 0);
+    EXPECT_GE(view->height(), 400 * ResponsiveTable::kFixedRowHeight);
+    EXPECT_GE(footer->y(), view->geometry().bottom());
+    const int atTop = table->liveCellWidgetCount();
+    EXPECT_GT(atTop, 3);
+    EXPECT_LE(atTop, 500 / ResponsiveTable::kFixedRowHeight + 2);
+    EXPECT_TRUE(table->cellWidget(0, 1));
+
+    area->verticalScrollBar()->setValue(10'000);
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_FALSE(table->cellWidget(0, 1));
+    EXPECT_TRUE(table->cellWidget(205, 1));
+    EXPECT_LE(std::abs(table->liveCellWidgetCount() - atTop), 1);
+}
+
+TEST(ResponsiveTableTest, DarkModeRedrawsInTheDarkColours)
+{
+    ThemeNotifier theme;
+    ThemeApplier::attach(&theme);
+    ResponsiveTable *table = textTable(3, {TableSize(0)}, {TableSize(0)}, {.useScrool = true, .stickyHeader = true});
+    TableWindow shown(1200, 300, table);
+    QTableView *view = table->view();
+    const QRect first = view->visualRect(table->model()->index(0, 0));
+    const QPoint probe = view->viewport()->mapTo(table, QPoint(first.center().x(), first.top() + 3));
+    const QPoint header = view->horizontalHeader()->mapTo(table, QPoint(600, 3));
+    const auto pixel = [&](const QPoint &at) { return table->grab().toImage().pixelColor(at); };
+    EXPECT_EQ(pixel(probe), QColor("#FAFAFA"));
+    EXPECT_EQ(pixel(header), QColor("#FFFFFF"));
+    if (!theme.isDarkMode())
+        theme.toggleTheme();
+    QApplication::processEvents();
+    EXPECT_EQ(pixel(probe), QColor("#242424"));
+    EXPECT_EQ(pixel(header), QColor("#2C2C2C"));
+    theme.toggleTheme();
 }
