@@ -38,11 +38,17 @@ QString joinedFields(const ReportCell &cell)
     return lines.join(QLatin1Char('\n'));
 }
 
+// The height a cell's control asks for: its size hint, raised to its minimum.
+int naturalHeight(const QWidget *widget)
+{
+    return std::max(widget->sizeHint().height(), widget->minimumHeight());
+}
+
 // A cell's control sits in its box at the start edge, centred vertically, at its own size
 // unless it asks to expand.
 void placeInBox(QWidget *widget, const QRect &box, Qt::LayoutDirection direction)
 {
-    const QSize hint = widget->sizeHint().expandedTo(widget->minimumSize());
+    const QSize hint(std::max(widget->sizeHint().width(), widget->minimumWidth()), naturalHeight(widget));
     const QSizePolicy policy = widget->sizePolicy();
     const int w = (policy.horizontalPolicy() & QSizePolicy::ExpandFlag) ? box.width() : std::min(hint.width(), box.width());
     const int h = (policy.verticalPolicy() & QSizePolicy::ExpandFlag) ? box.height() : std::min(hint.height(), box.height());
@@ -102,7 +108,7 @@ public:
         int height = ResponsiveTable::kStickyHeaderHeight;
         for (const QPointer<QWidget> &cell : m_table->headerCells()) {
             if (cell)
-                height = std::max(height, cell->sizeHint().height());
+                height = std::max(height, naturalHeight(cell));
         }
         return {QHeaderView::sizeHint().width(), height};
     }
@@ -681,12 +687,12 @@ int ResponsiveTable::widgetHeight(const QModelIndex &index) const
 {
     if (m_model->isHeaderRow(index.row())) {
         const QPointer<QWidget> cell = index.column() < m_headerCells.size() ? m_headerCells.at(index.column()) : nullptr;
-        return cell ? cell->sizeHint().height() : 0;
+        return cell ? naturalHeight(cell) : 0;
     }
     const bool full = std::binary_search(m_spanRows.cbegin(), m_spanRows.cend(), index.row());
     const QWidget *live = m_live.value(rowKeyOf(index.row()) + QLatin1Char('/') +
                                        QString::number(full ? -1 : index.column()));
-    return live ? live->sizeHint().height() : 0;
+    return live ? naturalHeight(live) : 0;
 }
 
 QString ResponsiveTable::rowKeyOf(int row) const
@@ -786,7 +792,7 @@ void ResponsiveTable::syncCellWidgets()
                     if (!widget)
                         continue;
                     widget->setParent(viewport);
-                    if (!hasFixedRowHeight() && widget->sizeHint().height() > m_view->rowHeight(row))
+                    if (!hasFixedRowHeight() && naturalHeight(widget) > m_view->rowHeight(row))
                         grown << row;
                 }
                 placeInBox(widget, m_view->visualRect(m_model->index(row, std::max(c, 0))), direction);

@@ -442,3 +442,25 @@ TEST(ResponsiveTableTest, DarkModeRedrawsInTheDarkColours)
     EXPECT_EQ(pixel(header), QColor("#2C2C2C"));
     theme.toggleTheme();
 }
+
+TEST(ResponsiveTableTest, NaturalRowsGrowToTheirWidgetCells)
+{
+    auto *table = new ResponsiveTable(
+        {TableSize(100), TableSize(0)}, labels({"Ad", "İşlem"}), 3, {TableSize(100), TableSize(0)},
+        [](int index, int column) {
+            if (column == 0 || index != 1)
+                return ReportCell::ofText(QString::number(index));
+            ReportCell cell;
+            cell.kind = ReportCell::Kind::widget;
+            cell.widget = [](QWidget *parent) {
+                auto *tall = new QWidget(parent);
+                tall->setMinimumHeight(80);
+                return tall;
+            };
+            return cell;
+        },
+        {.useScrool = true});
+    TableWindow shown(1200, 400, table);
+    EXPECT_TRUE(waitUntil([&] { return table->view()->rowHeight(table->model()->modelRow(1)) == 80; }, 1000));
+    EXPECT_LT(table->view()->rowHeight(table->model()->modelRow(0)), 80);
+}
