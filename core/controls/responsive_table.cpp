@@ -1,5 +1,6 @@
 #include "core/controls/responsive_table.h"
 
+#include "core/controls/image_cache.h"
 #include "core/controls/s_avatar.h"
 #include "core/controls/s_button.h"
 #include "core/notifier/table_hover_notifier.h"
@@ -11,6 +12,7 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QPainterPath>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
@@ -29,6 +31,7 @@ constexpr int kAvatarBox = 50;
 constexpr int kAvatarShape = 45;
 constexpr int kNarrowTrailing = 10;
 constexpr int kWideTrailing = 5;
+constexpr int kMaxPictures = 500;  // distinct avatar pictures kept per table
 
 QString joinedFields(const ReportCell &cell)
 {
@@ -343,6 +346,9 @@ void ResponsiveTableDelegate::paint(QPainter *painter, const QStyleOptionViewIte
     const QRect r = option.rect;
     const Qt::LayoutDirection direction = option.direction;
     const bool firstColumn = index.column() == 0;
+    const auto avatarPicture = [this](const ReportCell &cell) {
+        return cell.kind == ReportCell::Kind::avatar ? picture(cell.avatarUrl) : nullptr;
+    };
     if (model->isHeaderRow(row)) {
         painter->fillRect(r, m_look.row);
         drawEdges(painter, r, m_look.line, firstColumn, true, true, true, direction);
@@ -350,19 +356,52 @@ void ResponsiveTableDelegate::paint(QPainter *painter, const QStyleOptionViewIte
     }
     if (model->hasFullRows()) {
         if (const std::optional<ReportCell> full = model->fullRow(row)) {
-            paintCell(painter, r, *full, option.font, m_look.text, direction);
+            paintCell(painter, r, *full, option.font, m_look.text, direction, avatarPicture(*full));
             return;
         }
     }
     const int item = model->itemIndex(row);
     const QColor background = m_hoveredRow == row ? m_look.hoveredRow : (item % 2 == 0 ? m_look.alternateRow : m_look.row);
     painter->fillRect(r, background);
-    paintCell(painter, r, model->cell(row, index.column()), option.font, m_look.text, direction);
+    const ReportCell cell = model->cell(row, index.column());
+    paintCell(painter, r, cell, option.font, m_look.text, direction, avatarPicture(cell));
     drawEdges(painter, r, m_look.line, firstColumn, true, m_fullBorder, true, direction);
 }
 
+const QImage *ResponsiveTableDelegate::picture(const QString &avatarUrl) const
+{
+    const QString address = Template::imageUrl(avatarUrl, true);
+    if (address.trimmed().isEmpty())
+        return nullptr;
+    const auto found = m_pictures.constFind(address);
+    if (found != m_pictures.cend())
+        return found->isNull() ? nullptr : &*found;
+    if (m_loading.contains(address))
+        return nullptr;
+    m_loading.insert(address);
+    auto *self = const_cast<ResponsiveTableDelegate *>(this);
+    QCoro::connect(ImageCache::load(address), self, [self, address](std::optional<QImage> image) {
+        self->m_loading.remove(address);
+        if (self->m_pictures.size() >= kMaxPictures)
+            self->m_pictures.clear();
+        // Cut once to the round shape's size, so that painting only copies it.
+        QImage cut;
+        if (image && !image->isNull()) {
+            const QImage scaled = image->scaled(kAvatarShape, kAvatarShape, Qt::KeepAspectRatioByExpanding,
+                                                Qt::SmoothTransformation);
+            cut = scaled.copy((scaled.width() - kAvatarShape) / 2, (scaled.height() - kAvatarShape) / 2, kAvatarShape,
+                              kAvatarShape);
+        }
+        self->m_pictures.insert(address, cut);
+        if (self->m_repaint)
+            self->m_repaint();
+    });
+    return nullptr;
+}
+
 void ResponsiveTableDelegate::paintCell(QPainter *painter, const QRect &rect, const ReportCell &cell,
-                                       const QFont &font, const QColor &textColor, Qt::LayoutDirection direction)
+                                       const QFont &font, const QColor &textColor, Qt::LayoutDirection direction,
+                                       const QImage *picture)
 {
     const QRect inner = rect.adjusted(kCellPadding, 0, -kCellPadding, 0);
     painter->save();
@@ -402,15 +441,24 @@ void ResponsiveTableDelegate::paintCell(QPainter *painter, const QRect &rect, co
         painter->setPen(Qt::NoPen);
         painter->setBrush(fill);
         painter->drawEllipse(shape);
+        if (picture) {
+            QPainterPath oval;
+            oval.addEllipse(shape);
+            painter->save();
+            painter->setClipPath(oval);
+            painter->drawImage(shape.topLeft(), *picture);
+            painter->restore();
+        } else {
+            QFont bold = font;
+            bold.setWeight(QFont::Bold);
+            bold.setPixelSize(14);
+            painter->setFont(bold);
+            painter->setPen(family);
+            painter->drawText(shape, Qt::AlignCenter | Qt::TextSingleLine, SAvatar::initials(cell.avatarName));
+        }
         painter->setBrush(Qt::NoBrush);
         painter->setPen(QPen(ring, 2));
         painter->drawEllipse(shape.adjusted(1, 1, -1, -1));
-        QFont bold = font;
-        bold.setWeight(QFont::Bold);
-        bold.setPixelSize(14);
-        painter->setFont(bold);
-        painter->setPen(family);
-        painter->drawText(shape, Qt::AlignCenter | Qt::TextSingleLine, SAvatar::initials(cell.avatarName));
         break;
     }
     case ReportCell::Kind::fields: {
@@ -459,6 +507,7 @@ ResponsiveTable::ResponsiveTable(QList<TableSize> columnSizes, QList<QWidget *> 
     m_model = new ResponsiveTableModel(this);
     m_delegate = new ResponsiveTableDelegate(this);
     m_delegate->setFullBorder(m_options.stickyHeader);
+    m_delegate->setRepaint([this] { m_view->viewport()->update(); });
     m_delegate->setWidgetHeight([this](const QModelIndex &index) { return widgetHeight(index); });
     m_view = new ResponsiveTableView(this);
     if (m_options.stickyHeader)

@@ -5,6 +5,8 @@
 
 #include <QAbstractTableModel>
 #include <QHash>
+#include <QImage>
+#include <QSet>
 #include <QList>
 #include <QPointer>
 #include <QStyledItemDelegate>
@@ -98,19 +100,29 @@ public:
     void setLook(const Look &look) { m_look = look; }
     void setHoveredRow(std::optional<int> row) { m_hoveredRow = row; }
     void setFullBorder(bool full) { m_fullBorder = full; }
+    // Called when a picture the cells wait for has arrived.
+    void setRepaint(std::function<void()> repaint) { m_repaint = std::move(repaint); }
     // The natural height of a widget cell, when the table knows it.
     void setWidgetHeight(std::function<int(const QModelIndex &)> height) { m_widgetHeight = std::move(height); }
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
-    // The content of one cell (no background, no lines) into the rectangle.
+    // The content of one cell (no background, no lines) into the rectangle; an avatar shows
+    // `picture` when given, else the initials.
     static void paintCell(QPainter *painter, const QRect &rect, const ReportCell &cell, const QFont &font,
-                          const QColor &textColor, Qt::LayoutDirection direction);
+                          const QColor &textColor, Qt::LayoutDirection direction, const QImage *picture = nullptr);
     static int cellHeight(const ReportCell &cell, const QFont &font);
 
 private:
+    // An avatar's picture when it has arrived; asks for it the first time.
+    const QImage *picture(const QString &avatarUrl) const;
+
     Look m_look;
+    std::function<void()> m_repaint;
+    // Pictures by address, already cut to the avatar's size; a null image could not be loaded.
+    mutable QHash<QString, QImage> m_pictures;
+    mutable QSet<QString> m_loading;
     std::optional<int> m_hoveredRow;
     bool m_fullBorder = false;
     std::function<int(const QModelIndex &)> m_widgetHeight;

@@ -4,8 +4,10 @@
 #include "core/theme/theme_applier.h"
 #include "tests/support/screenshots.h"
 #include "tests/support/test_app.h"
+#include "tests/support/test_http_server.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -463,4 +465,46 @@ TEST(ResponsiveTableTest, NaturalRowsGrowToTheirWidgetCells)
     TableWindow shown(1200, 400, table);
     EXPECT_TRUE(waitUntil([&] { return table->view()->rowHeight(table->model()->modelRow(1)) == 80; }, 1000));
     EXPECT_LT(table->view()->rowHeight(table->model()->modelRow(0)), 80);
+}
+
+TEST(ResponsiveTableTest, AvatarCellsShowTheirPictureOnceLoadedAndInitialsOtherwise)
+{
+    TestHttpServer server;
+    QImage red(8, 8, QImage::Format_ARGB32);
+    red.fill(Qt::red);
+    TestResponse png;
+    QBuffer buffer(&png.body);
+    buffer.open(QIODevice::WriteOnly);
+    red.save(&buffer, "PNG");
+    png.contentType = "image/png";
+    server.route("GET", "/thumb/a.png", png);
+    server.route("GET", "/thumb/missing.png", TestResponse::empty(404));
+
+    const QString shared = server.baseUrl() + "/storage/a.png";
+    const QString missing = server.baseUrl() + "/storage/missing.png";
+    auto *table = new ResponsiveTable(
+        {TableSize(60)}, labels({"Foto"}), 4, {TableSize(60)},
+        [&](int index, int) {
+            ReportCell cell;
+            cell.kind = ReportCell::Kind::avatar;
+            cell.avatarName = QStringLiteral("Ayşe Kaya");
+            cell.avatarUrl = index == 3 ? missing : shared;
+            return cell;
+        },
+        {.useScrool = true, .stickyHeader = true});
+    TableWindow shown(1200, 400, table);
+    QTableView *view = table->view();
+    const auto centre = [&](int row) {
+        const QRect r = view->visualRect(table->model()->index(row, 0));
+        return view->viewport()->mapTo(table, QPoint(r.left() + 25, r.center().y() + 10));
+    };
+    ASSERT_TRUE(waitUntil([&] { return table->grab().toImage().pixelColor(centre(0)) == QColor(Qt::red); }));
+    const QImage image = table->grab().toImage();
+    EXPECT_EQ(image.pixelColor(centre(2)), QColor(Qt::red));
+    EXPECT_NE(image.pixelColor(centre(3)), QColor(Qt::red));
+    // One request per address, however many rows show it.
+    int sharedRequests = 0;
+    for (const auto &request : server.requests())
+        sharedRequests += request.path == "/thumb/a.png" ? 1 : 0;
+    EXPECT_EQ(sharedRequests, 1);
 }
