@@ -217,7 +217,7 @@ private:
         ResponsiveTableModel *model = m_table->m_model;
         TableHoverNotifier *hover = m_table->m_hover;
         const int row = rowAt(pos.y());
-        const bool plainRow = row >= 0 && !model->isHeaderRow(row) && !(model->hasFullRows() && model->fullRow(row));
+        const bool plainRow = row >= 0 && !model->isHeaderRow(row) && !model->isFullRow(row);
         if (!plainRow) {
             if (hover->hoveredIndex())
                 hover->clearHoveredIndex();
@@ -245,6 +245,13 @@ void ResponsiveTableModel::reset(int itemCount, int columnCount, bool headerRow,
     m_headerRow = headerRow;
     m_cells = std::move(cells);
     m_fullRows = std::move(fullRows);
+    m_fullRowList.clear();
+    if (m_fullRows) {
+        for (int item = 0; item < m_itemCount; ++item) {
+            if (m_fullRows(item))
+                m_fullRowList << modelRow(item);
+        }
+    }
     endResetModel();
 }
 
@@ -274,9 +281,14 @@ ReportCell ResponsiveTableModel::cell(int row, int column) const
     return m_cells(itemIndex(row), column);
 }
 
+bool ResponsiveTableModel::isFullRow(int row) const
+{
+    return std::binary_search(m_fullRowList.cbegin(), m_fullRowList.cend(), row);
+}
+
 std::optional<ReportCell> ResponsiveTableModel::fullRow(int row) const
 {
-    if (isHeaderRow(row) || !m_fullRows || row < 0 || row >= rowCount())
+    if (!isFullRow(row))
         return std::nullopt;
     return m_fullRows(itemIndex(row));
 }
@@ -285,7 +297,7 @@ QVariant ResponsiveTableModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || (role != Qt::DisplayRole && role != ReportCellRole))
         return {};
-    std::optional<ReportCell> cellHere = m_fullRows ? fullRow(index.row()) : std::nullopt;
+    std::optional<ReportCell> cellHere = fullRow(index.row());
     if (!cellHere)
         cellHere = cell(index.row(), index.column());
     if (role == ReportCellRole)
@@ -328,7 +340,7 @@ QSize ResponsiveTableDelegate::sizeHint(const QStyleOptionViewItem &option, cons
         return QStyledItemDelegate::sizeHint(option, index);
     if (model->isHeaderRow(index.row()))
         return {0, m_widgetHeight ? m_widgetHeight(index) : 0};
-    std::optional<ReportCell> cell = model->hasFullRows() ? model->fullRow(index.row()) : std::nullopt;
+    std::optional<ReportCell> cell = model->fullRow(index.row());
     if (!cell)
         cell = model->cell(index.row(), index.column());
     if (cell->kind == ReportCell::Kind::widget)
@@ -354,11 +366,9 @@ void ResponsiveTableDelegate::paint(QPainter *painter, const QStyleOptionViewIte
         drawEdges(painter, r, m_look.line, firstColumn, true, true, true, direction);
         return;
     }
-    if (model->hasFullRows()) {
-        if (const std::optional<ReportCell> full = model->fullRow(row)) {
-            paintCell(painter, r, *full, option.font, m_look.text, direction, avatarPicture(*full));
-            return;
-        }
+    if (const std::optional<ReportCell> full = model->fullRow(row)) {
+        paintCell(painter, r, *full, option.font, m_look.text, direction, avatarPicture(*full));
+        return;
     }
     const int item = model->itemIndex(row);
     const QColor background = m_hoveredRow == row ? m_look.hoveredRow : (item % 2 == 0 ? m_look.alternateRow : m_look.row);
@@ -576,15 +586,17 @@ void ResponsiveTable::setHeaderCells(QList<QWidget *> headerCells)
 
 void ResponsiveTable::setRows(int rowCount, CellBuilder cellBuilder, ResponsiveTableModel::FullRowBuilder fullRowBuilder)
 {
-    // Without row keys the controls belong to positions, which now show other rows.
-    if (!m_options.rowKey) {
-        for (const QPointer<QWidget> &widget : std::as_const(m_live)) {
-            if (widget) {
-                widget->hide();
-                widget->deleteLater();
+    // Controls without a row key belong to positions, which now show other rows.
+    for (auto it = m_live.begin(); it != m_live.end();) {
+        if (it.key().startsWith(QLatin1String("i:"))) {
+            if (*it) {
+                (*it)->hide();
+                (*it)->deleteLater();
             }
+            it = m_live.erase(it);
+        } else {
+            ++it;
         }
-        m_live.clear();
     }
     m_options.fullRowBuilder = std::move(fullRowBuilder);
     const QList<TableSize> &sizes = m_narrow ? m_mobileColumnSizes : m_columnSizes;
@@ -692,16 +704,11 @@ void ResponsiveTable::relayout()
 void ResponsiveTable::applySpans()
 {
     m_view->clearSpans();
-    m_spanRows.clear();
     const int columns = m_model->columnCount();
-    if (!m_model->hasFullRows() || columns < 2)
+    if (columns < 2)
         return;
-    for (int row = 0; row < m_model->rowCount(); ++row) {
-        if (m_model->fullRow(row)) {
-            m_view->setSpan(row, 0, 1, columns);
-            m_spanRows << row;
-        }
-    }
+    for (int row : m_model->fullRows())
+        m_view->setSpan(row, 0, 1, columns);
 }
 
 void ResponsiveTable::applyRowHeights()
@@ -738,7 +745,7 @@ int ResponsiveTable::widgetHeight(const QModelIndex &index) const
         const QPointer<QWidget> cell = index.column() < m_headerCells.size() ? m_headerCells.at(index.column()) : nullptr;
         return cell ? naturalHeight(cell) : 0;
     }
-    const bool full = std::binary_search(m_spanRows.cbegin(), m_spanRows.cend(), index.row());
+    const bool full = m_model->isFullRow(index.row());
     const QWidget *live = m_live.value(rowKeyOf(index.row()) + QLatin1Char('/') +
                                        QString::number(full ? -1 : index.column()));
     return live ? naturalHeight(live) : 0;
@@ -747,7 +754,7 @@ int ResponsiveTable::widgetHeight(const QModelIndex &index) const
 QString ResponsiveTable::rowKeyOf(int row) const
 {
     const int item = m_model->itemIndex(row);
-    if (m_options.rowKey && !std::binary_search(m_spanRows.cbegin(), m_spanRows.cend(), row))
+    if (m_options.rowKey && !m_model->isFullRow(row))
         return QStringLiteral("k:") + m_options.rowKey(item);
     return QStringLiteral("i:") + QString::number(item);
 }
@@ -828,7 +835,7 @@ void ResponsiveTable::syncCellWidgets()
                 }
                 continue;
             }
-            const bool full = std::binary_search(m_spanRows.cbegin(), m_spanRows.cend(), row);
+            const bool full = m_model->isFullRow(row);
             const QString key = rowKeyOf(row) + QLatin1Char('/');
             for (int c = full ? -1 : 0; c < (full ? 0 : columns); ++c) {
                 const ReportCell cell = full ? *m_model->fullRow(row) : m_model->cell(row, c);

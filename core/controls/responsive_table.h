@@ -69,8 +69,11 @@ public:
     int itemIndex(int row) const { return row - (m_headerRow ? 1 : 0); }
     int modelRow(int itemIndex) const { return itemIndex + (m_headerRow ? 1 : 0); }
     ReportCell cell(int row, int column) const;
+    // The whole-row cell of a full row (group rows), nothing for an ordinary row.
     std::optional<ReportCell> fullRow(int row) const;
-    bool hasFullRows() const { return static_cast<bool>(m_fullRows); }
+    bool isFullRow(int row) const;
+    // The model rows that are full rows, in order (asked of the owner once per row list).
+    const QList<int> &fullRows() const { return m_fullRowList; }
 
 private:
     int m_itemCount = 0;
@@ -78,6 +81,7 @@ private:
     bool m_headerRow = false;
     CellBuilder m_cells;
     FullRowBuilder m_fullRows;
+    QList<int> m_fullRowList;
 };
 
 // Paints the cells of a responsive table from their descriptors, in the theme in force: row
@@ -211,7 +215,6 @@ private:
     TableHoverNotifier *m_hover = nullptr;
     QVBoxLayout *m_layoutBox = nullptr;
     QHash<QString, QPointer<QWidget>> m_live;
-    QList<int> m_spanRows;
     ColumnLayout m_layout;
     bool m_narrow = false;
     bool m_syncPending = false;

@@ -258,6 +258,20 @@ TEST(ResponsiveTableTest, RowKeysKeepWidgetCellsWhenRowsMove)
     QApplication::processEvents();
     EXPECT_EQ(table->cellWidget(0, 0), b.data());
     EXPECT_EQ(table->liveCellWidgetCount(), 3);
+    // A full row has no key: its control is made anew for the new rows.
+    table->setRows(3, cells, [](int index) -> std::optional<ReportCell> {
+        return index == 2 ? std::optional(widgetCell(QStringLiteral("grup"))) : std::nullopt;
+    });
+    QApplication::processEvents();
+    QPointer<QWidget> group = table->cellWidget(2, -1);
+    ASSERT_TRUE(group);
+    table->setRows(3, cells, [](int index) -> std::optional<ReportCell> {
+        return index == 2 ? std::optional(widgetCell(QStringLiteral("grup 2"))) : std::nullopt;
+    });
+    QApplication::processEvents();
+    ASSERT_TRUE(table->cellWidget(2, -1));
+    EXPECT_EQ(qobject_cast<QPushButton *>(table->cellWidget(2, -1))->text(), "grup 2");
+    EXPECT_EQ(table->cellWidget(0, 0), b.data());
 }
 
 TEST(ResponsiveTableTest, FullRowsSpanTheRowWithoutStripeOrHover)
