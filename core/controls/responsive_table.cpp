@@ -120,10 +120,15 @@ protected:
     void paintEvent(QPaintEvent *event) override
     {
         m_look = currentLook();
-        QPainter painter(viewport());
-        painter.fillRect(viewport()->rect(), m_look.row);
-        painter.end();
         QHeaderView::paintEvent(event);
+        // Beside the sections the style would paint its own empty header; the rows' colour
+        // continues there instead.
+        QRegion empty(viewport()->rect());
+        for (int i = 0; i < count(); ++i)
+            empty -= QRect(sectionViewportPosition(i), 0, sectionSize(i), height());
+        QPainter painter(viewport());
+        for (const QRect &rect : empty)
+            painter.fillRect(rect, m_look.row);
     }
 
     void paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const override

@@ -397,6 +397,7 @@ TEST(ResponsiveTableTest, RightToLeftMirrorsColumnsAndHeader)
     EXPECT_LT(view->columnViewportPosition(1), view->columnViewportPosition(0));
     QWidget *first = table->headerCells().at(0);
     EXPECT_EQ(first->geometry().right() + 1, width - 5);
+    EXPECT_TRUE(saveScreenshot(table, QStringLiteral("responsive_table_rtl")));
     QApplication::setLayoutDirection(Qt::LeftToRight);
     QApplication::processEvents();
 }
