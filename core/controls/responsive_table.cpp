@@ -166,6 +166,9 @@ public:
 
     int trailing = 0;
 
+    // The header's height follows its controls.
+    void refreshGeometries() { updateGeometries(); }
+
 protected:
     void scrollContentsBy(int dx, int dy) override
     {
@@ -485,7 +488,6 @@ void ResponsiveTableDelegate::paintCell(QPainter *painter, const QRect &rect, co
         const Qt::Alignment alignment = QStyle::visualAlignment(direction, Qt::AlignLeading | Qt::AlignVCenter);
         for (const auto &[caption, value] : cell.fields) {
             const QRect lineRect(inner.left(), y, inner.width(), line);
-            QString shown = value;
             if (!caption.isEmpty()) {
                 const QString head = caption + QStringLiteral(": ");
                 painter->setFont(bold);
@@ -498,7 +500,7 @@ void ResponsiveTableDelegate::paintCell(QPainter *painter, const QRect &rect, co
                                   metrics.elidedText(value, Qt::ElideRight, rest.width()));
             } else {
                 painter->drawText(lineRect, int(alignment | Qt::TextSingleLine),
-                                  metrics.elidedText(shown, Qt::ElideRight, lineRect.width()));
+                                  metrics.elidedText(value, Qt::ElideRight, lineRect.width()));
             }
             y += line;
         }
@@ -570,8 +572,10 @@ bool ResponsiveTable::hasFixedRowHeight() const
 void ResponsiveTable::setHeaderCells(QList<QWidget *> headerCells)
 {
     for (const QPointer<QWidget> &old : std::as_const(m_headerCells)) {
-        if (old && !headerCells.contains(old.data()))
+        if (old && !headerCells.contains(old.data())) {
+            old->hide();
             old->deleteLater();
+        }
     }
     m_headerCells.clear();
     QWidget *host = m_options.stickyHeader ? m_view->horizontalHeader()->viewport() : m_view->viewport();
@@ -583,7 +587,7 @@ void ResponsiveTable::setHeaderCells(QList<QWidget *> headerCells)
         m_headerCells << cell;
     }
     if (m_options.stickyHeader)
-        m_view->horizontalHeader()->updateGeometry();
+        m_view->refreshGeometries();
     applyRowHeights();
     placeHeaderCells();
     scheduleSync();

@@ -208,6 +208,18 @@ TEST(ResponsiveTableTest, StickyHeaderScrollsSidewaysWithTheRows)
     table->view()->verticalScrollBar()->setValue(200);
     QApplication::processEvents();
     EXPECT_EQ(header->mapTo(&shown.window, QPoint()).y(), headerY);
+
+    // New header controls: the header grows to the tallest and the old controls go.
+    QPointer<QWidget> old = cell;
+    auto *tall = new QLabel(QStringLiteral("İki satırlık\nbaşlık"));
+    tall->setMinimumHeight(64);
+    table->setHeaderCells({new QLabel(QStringLiteral("A")), tall});
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_EQ(header->height(), 64);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(old);
+    EXPECT_TRUE(tall->isVisible());
 }
 
 TEST(ResponsiveTableTest, WidgetCellsExistOnlyForRowsInView)
