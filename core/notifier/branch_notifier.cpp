@@ -13,3 +13,15 @@ std::optional<ParseObject> BranchNotifier::current()
     const BranchNotifier *holder = Providers::get<BranchNotifier>();
     return holder ? holder->selectedBranch() : std::nullopt;
 }
+
+void BranchNotifier::setBranches(QList<ParseObject> branches)
+{
+    m_branches = std::move(branches);
+    emit changed();
+}
+
+QList<ParseObject> BranchNotifier::currentBranches()
+{
+    const BranchNotifier *holder = Providers::get<BranchNotifier>();
+    return holder ? holder->branches() : QList<ParseObject>();
+}

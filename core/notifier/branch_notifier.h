@@ -2,11 +2,13 @@
 
 #include "core/model/parse_object.h"
 
+#include <QList>
 #include <QObject>
 #include <optional>
 
-// The application-wide choice of branch: the chosen branch record, or nothing for all branches.
-// Branch-bound content follows it and reloads when it changes.
+// The application-wide choice of branch: the branches the signed-in user may use (empty until
+// they are loaded) and the chosen branch record, or nothing for all branches.
+// Branch-bound content follows the choice and reloads when it changes.
 class BranchNotifier : public QObject
 {
     Q_OBJECT
@@ -17,12 +19,19 @@ public:
     // Sets the chosen branch (nothing for all branches) and notifies.
     void setTesis(std::optional<ParseObject> branch);
 
+    const QList<ParseObject> &branches() const { return m_branches; }
+    // Replaces the list of branches the user may use and notifies; the choice stays.
+    void setBranches(QList<ParseObject> branches);
+
     // The choice of the application's holder; nothing when no holder was declared.
     static std::optional<ParseObject> current();
+    // The branches of the application's holder; empty when no holder was declared.
+    static QList<ParseObject> currentBranches();
 
 signals:
     void changed();
 
 private:
     std::optional<ParseObject> m_selected;
+    QList<ParseObject> m_branches;
 };
