@@ -20,6 +20,8 @@ constexpr int kDropDownWidth = 200;
 
 QVBoxLayout *bareColumn(QWidget *owner)
 {
+    // The bar lays its filters side by side; none of them grows.
+    owner->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     auto *column = new QVBoxLayout(owner);
     column->setContentsMargins(0, 0, 0, 0);
     return column;

@@ -46,6 +46,8 @@ ReportDateControls::ReportDateControls(ReportDateRange range, ReportDateOptions 
 {
     m_row->setContentsMargins(0, 0, 0, 0);
     m_row->setSpacing(kGap);
+    // The bar lays its filters side by side; none of them grows.
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     rebuild();
 }
 
@@ -113,6 +115,7 @@ void ReportDateControls::rebuild()
             button->setObjectName(QStringLiteral("quick_") + key);
             button->setProperty("role", QStringLiteral("text"));
             button->setCursor(Qt::PointingHandCursor);
+            button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
             connect(button, &QPushButton::clicked, this, [this, key] {
                 report(ReportDates::quickRange(m_range, key, m_clock()));
             });

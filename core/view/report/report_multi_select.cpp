@@ -26,8 +26,9 @@ QWidget *fieldContent(const QString &text, bool fitText)
     QFont font = content->font();
     font.setPixelSize(kTextPixelSize);
     if (fitText) {
-        // 10 points at most, smaller steps down to 5 until the line fits.
-        auto *label = new SAutoSizeText(text, 1, 5, kTextPixelSize);
+        // The same 10 pixels (7.5 points) at most, in smaller steps until the line fits.
+        auto *label = new SAutoSizeText(text, 1, 4, kTextPixelSize * 0.75, 0.5);
+        label->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
         label->setObjectName(QStringLiteral("summary"));
         row->addWidget(label, 1);
     } else {
