@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QColor>
+#include <QList>
+#include <QString>
+#include <QWidget>
+#include <functional>
+
+#include "core/controls/s_drop_down.h"
+
+class QVariantAnimation;
+
+// ---- Fixed-value choosers of the filter bar ----
+
+// The gender, sort and page-size choosers: a captioned drop-down over fixed values that shows
+// " - " for a value it does not offer. A choice hands the value to the owner, which writes it
+// into its definition (the page size also goes back to the first page), raises the reload mark
+// and redraws; nothing is listed.
+namespace ReportChoiceFilter {
+
+enum class Kind { gender, order, pageSize };
+
+QString captionKey(Kind kind);
+// The choices in order; "all" of the page size is left out when hideAllSelect is set.
+QList<SDropDownItem> choices(Kind kind, bool hideAllSelect = false);
+QWidget *build(Kind kind, const QString &value, std::function<void(QString)> onChosen, bool hideAllSelect = false);
+
+}  // namespace ReportChoiceFilter
+
+// ---- Reload button ----
+
+// The button that lists the report again. While the definition has changed since the last
+// listing it pulses between the primary colour and amber, carries a red dot on its icon and
+// says so in its tooltip. Compact: the icon only.
+class ReportReloadButton : public QAbstractButton
+{
+    Q_OBJECT
+public:
+    ReportReloadButton(bool needReload, bool compact, std::function<void()> onPressed, QWidget *parent = nullptr);
+
+    static constexpr int kPulseMs = 1200;
+    static constexpr int kEdgeWidth = 6;
+    static constexpr int kDotSize = 8;
+    static constexpr int kDotOutside = 3;
+    static inline const QColor kAmber = QColor(0xFF, 0xA0, 0x00);  // amber, shade 700
+    static inline const QString kChangedTip = QStringLiteral("Filtreler değişti — listele");
+
+    void setNeedReload(bool needReload);
+    bool needReload() const { return m_needReload; }
+    bool isPulsing() const;
+    // The background being painted: the primary colour, on its way to amber while pulsing.
+    QColor background() const;
+    // The red dot's box, in this button's coordinates; empty without it.
+    QRect dotRect() const;
+
+    QSize sizeHint() const override;
+
+    // Where the refresh icon sits.
+    QRect iconRect() const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void syncAnimation();
+    QColor primary() const;
+    QFont labelFont() const;
+
+    bool m_needReload;
+    bool m_compact;
+    QWidget *m_icon = nullptr;
+    QVariantAnimation *m_pulse = nullptr;
+};

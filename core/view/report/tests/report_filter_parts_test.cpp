@@ -1,0 +1,120 @@
+#include "core/controls/s_drop_down.h"
+#include "core/lang/lang.h"
+#include "core/module/module_manager.h"
+#include "core/view/report/report_filter_parts.h"
+#include "tests/support/screenshots.h"
+#include "tests/support/test_app.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+using ReportChoiceFilter::Kind;
+
+QStringList idsOf(const QList<SDropDownItem> &items)
+{
+    QStringList ids;
+    for (const SDropDownItem &item : items)
+        ids.append(item->id);
+    return ids;
+}
+
+TEST(ReportChoiceFilter, OffersItsValuesInOrder)
+{
+    struct Case
+    {
+        Kind kind;
+        bool hideAll;
+        QStringList ids;
+        const char *caption;
+    };
+    const Case cases[] = {
+        {Kind::gender, false, {"all", "kadin", "erkek"}, "cinsiyet"},
+        {Kind::order, false, {"az", "za"}, "siralama"},
+        {Kind::pageSize, false, {"1", "10", "20", "30", "50", "75", "100", "all"}, "sayfada_goster"},
+        {Kind::pageSize, true, {"1", "10", "20", "30", "50", "75", "100"}, "sayfada_goster"},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(idsOf(ReportChoiceFilter::choices(c.kind, c.hideAll)), c.ids) << c.caption;
+        EXPECT_EQ(ReportChoiceFilter::captionKey(c.kind), c.caption);
+    }
+    const QList<SDropDownItem> sizes = ReportChoiceFilter::choices(Kind::pageSize);
+    EXPECT_EQ(sizes[4]->text, "50 " + Lang::txt("adet"));
+    EXPECT_EQ(sizes.last()->text, Lang::txt("hepsi"));
+    EXPECT_EQ(ReportChoiceFilter::choices(Kind::order)[1]->text, Lang::txt("siraza"));
+    EXPECT_EQ(ReportChoiceFilter::choices(Kind::gender)[0]->text, Lang::txt("hepsi"));
+}
+
+TEST(ReportChoiceFilter, AChoiceReportsItsValueAndAnUnknownValueShowsTheHint)
+{
+    QStringList chosen;
+    std::unique_ptr<QWidget> frame(
+        ReportChoiceFilter::build(Kind::pageSize, "30", [&](QString v) { chosen.append(v); }));
+    auto *dropDown = frame->findChild<SDropDown *>();
+    ASSERT_TRUE(dropDown);
+    EXPECT_EQ(dropDown->shownText(), "30 " + Lang::txt("adet"));
+    emit dropDown->activated(4);
+    EXPECT_EQ(chosen, QStringList{"50"});
+
+    std::unique_ptr<QWidget> hidden(ReportChoiceFilter::build(Kind::pageSize, "all", {}, true));
+    EXPECT_EQ(hidden->findChild<SDropDown *>()->shownText(), SDropDown::kHint);
+}
+
+class ReloadButtonTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        window.resize(400, 120);
+        new QHBoxLayout(&window);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+    QWidget window;
+};
+
+TEST_F(ReloadButtonTest, PulsesWithADotWhileFiltersChangedAndListsOnPress)
+{
+    int presses = 0;
+    auto *button = new ReportReloadButton(true, false, [&] { ++presses; });
+    window.layout()->addWidget(button);
+    QApplication::processEvents();
+    const QColor primary = ModuleManager::getColors(button).primary();
+
+    EXPECT_TRUE(button->isPulsing());
+    EXPECT_EQ(button->toolTip(), ReportReloadButton::kChangedTip);
+    EXPECT_EQ(button->dotRect().size(), QSize(8, 8));
+    // Half way through one way the colour has left the primary colour towards amber.
+    QTest::qWait(ReportReloadButton::kPulseMs / 2);
+    EXPECT_NE(button->background(), primary);
+    EXPECT_TRUE(saveScreenshot(&window, "report_reload_button_changed"));
+
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(presses, 1);
+    button->setNeedReload(false);
+    EXPECT_FALSE(button->isPulsing());
+    EXPECT_EQ(button->background(), primary);
+    EXPECT_TRUE(button->dotRect().isEmpty());
+    EXPECT_EQ(button->toolTip(), Lang::txt("listele"));
+}
+
+TEST_F(ReloadButtonTest, CompactShowsTheIconOnly)
+{
+    auto *full = new ReportReloadButton(false, false, {});
+    auto *compact = new ReportReloadButton(false, true, {});
+    window.layout()->addWidget(full);
+    window.layout()->addWidget(compact);
+    QApplication::processEvents();
+    EXPECT_FALSE(full->isPulsing());
+    EXPECT_EQ(full->text(), Lang::txt("listele"));
+    EXPECT_TRUE(compact->text().isEmpty());
+    EXPECT_EQ(compact->iconRect().center(), compact->rect().center());
+    EXPECT_GE(compact->width(), 40);
+    EXPECT_LT(compact->sizeHint().width(), full->sizeHint().width());
+}
+
+}  // namespace
