@@ -9,6 +9,11 @@
 #include <QEasingCurve>
 #include <QEvent>
 #include <QPainter>
+#include <QPropertyAnimation>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+#include <QHBoxLayout>
 #include <QStyle>
 #include <QVariantAnimation>
 
@@ -221,4 +226,145 @@ void ReportReloadButton::changeEvent(QEvent *event)
         setToolTip(m_needReload ? kChangedTip : Lang::txt(QStringLiteral("listele")));
     }
     QAbstractButton::changeEvent(event);
+}
+
+// ---- Scrolling filter row ----
+
+namespace {
+constexpr int kThumbThickness = 4;
+constexpr double kThumbRadius = 2;
+constexpr double kThumbOpacity = 0.6;
+constexpr int kFilterGap = 6;
+
+// The row's scroll bar: only a rounded thumb in the primary colour.
+class ThinScrollBar : public QScrollBar
+{
+public:
+    ThinScrollBar()
+        : QScrollBar(Qt::Horizontal)
+    {
+        setFixedHeight(kThumbThickness);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        if (maximum() <= minimum())
+            return;
+        const double total = maximum() - minimum() + pageStep();
+        const double length = qMax(double(kThumbThickness * 4), width() * pageStep() / total);
+        double start = (width() - length) * (value() - minimum()) / double(maximum() - minimum());
+        if (layoutDirection() == Qt::RightToLeft)
+            start = width() - length - start;
+        QColor color = ModuleManager::getColors(this).primary();
+        color.setAlphaF(kThumbOpacity);
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(color);
+        painter.drawRoundedRect(QRectF(start, 0, length, kThumbThickness), kThumbRadius, kThumbRadius);
+    }
+};
+}  // namespace
+
+ReportFilterRow::ReportFilterRow(QWidget *parent)
+    : QWidget(parent)
+    , m_area(new QScrollArea)
+    , m_content(new QWidget)
+    , m_contentRow(new QHBoxLayout(m_content))
+{
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(2);
+    const QColor arrowColor = ModuleManager::getColors(this).primary();
+    // "Back" points to the start of the row, whichever side that is.
+    const bool rtl = layoutDirection() == Qt::RightToLeft;
+    m_back = new SIconButton(rtl ? QStringLiteral("chevron_right") : QStringLiteral("chevron_left"), Qt::transparent,
+                             [this] { scrollStep(false); }, arrowColor, true);
+    m_forward = new SIconButton(rtl ? QStringLiteral("chevron_left") : QStringLiteral("chevron_right"),
+                                Qt::transparent, [this] { scrollStep(true); }, arrowColor, true);
+    m_back->setObjectName(QStringLiteral("scrollBack"));
+    m_forward->setObjectName(QStringLiteral("scrollForward"));
+    m_back->hide();
+    m_forward->hide();
+
+    m_contentRow->setContentsMargins(0, 0, 0, 0);
+    m_contentRow->setSpacing(kFilterGap);
+    m_contentRow->addStretch();
+    m_area->setFrameShape(QFrame::NoFrame);
+    m_area->setWidgetResizable(true);
+    m_area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_area->setHorizontalScrollBar(new ThinScrollBar);
+    m_area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_area->setWidget(m_content);
+    m_area->viewport()->setAutoFillBackground(false);
+    m_content->setAutoFillBackground(false);
+
+    row->addWidget(m_back);
+    row->addWidget(m_area, 1);
+    row->addWidget(m_forward);
+
+    m_step = new QPropertyAnimation(m_area->horizontalScrollBar(), "value", this);
+    m_step->setDuration(kStepMs);
+    m_step->setEasingCurve(QEasingCurve::OutCubic);
+
+    QScrollBar *bar = m_area->horizontalScrollBar();
+    connect(bar, &QScrollBar::valueChanged, this, [this] { scheduleCheck(); });
+    connect(bar, &QScrollBar::rangeChanged, this, [this] { scheduleCheck(); });
+    scheduleCheck();
+}
+
+void ReportFilterRow::setFilters(const QList<QWidget *> &filters)
+{
+    for (QWidget *old : std::as_const(m_filters)) {
+        if (!filters.contains(old)) {
+            old->hide();
+            old->deleteLater();
+        }
+    }
+    m_filters = filters;
+    for (qsizetype i = 0; i < m_filters.size(); ++i)
+        m_contentRow->insertWidget(int(i), m_filters[i], 0, Qt::AlignVCenter);
+    scheduleCheck();
+}
+
+bool ReportFilterRow::isScrollable() const
+{
+    return m_area->horizontalScrollBar()->maximum() > 0;
+}
+
+void ReportFilterRow::scrollStep(bool forward)
+{
+    QScrollBar *bar = m_area->horizontalScrollBar();
+    const double move = kStepShare * m_area->viewport()->width();
+    const int target = qBound(0, int(bar->value() + (forward ? move : -move)), bar->maximum());
+    m_step->stop();
+    m_step->setStartValue(bar->value());
+    m_step->setEndValue(target);
+    m_step->start();
+}
+
+void ReportFilterRow::scheduleCheck()
+{
+    if (m_checkPending)
+        return;
+    m_checkPending = true;
+    QTimer::singleShot(0, this, [this] { check(); });
+}
+
+void ReportFilterRow::check()
+{
+    m_checkPending = false;
+    const QScrollBar *bar = m_area->horizontalScrollBar();
+    const bool back = bar->value() > 1;
+    const bool forward = bar->value() < bar->maximum() - 1;
+    const bool scrollable = isScrollable();
+    if (back == m_canScrollBack && forward == m_canScrollForward && scrollable == m_scrollable)
+        return;
+    m_canScrollBack = back;
+    m_canScrollForward = forward;
+    m_scrollable = scrollable;
+    m_back->setVisible(back);
+    m_forward->setVisible(forward);
+    emit scrollStateChanged();
 }

@@ -74,3 +74,57 @@ private:
     QWidget *m_icon = nullptr;
     QVariantAnimation *m_pulse = nullptr;
 };
+
+// ---- Scrolling filter row ----
+
+class QScrollArea;
+class QHBoxLayout;
+class QPropertyAnimation;
+
+// The filters of the bar in one horizontal row that scrolls under a thin, always visible bar
+// when it is wider than its room, with an arrow at either end while there is more to see that
+// way. Arrows move the row by 0.6 of its visible width.
+class ReportFilterRow : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit ReportFilterRow(QWidget *parent = nullptr);
+
+    static constexpr double kStepShare = 0.6;
+    static constexpr int kStepMs = 250;
+
+    // Replaces the filters (taken over; the old ones are deleted later).
+    void setFilters(const QList<QWidget *> &filters);
+    QList<QWidget *> filters() const { return m_filters; }
+
+    // The row is laid out and wider than its room.
+    bool isScrollable() const;
+    bool canScrollBack() const { return m_canScrollBack; }
+    bool canScrollForward() const { return m_canScrollForward; }
+    // One arrow's move, animated.
+    void scrollStep(bool forward);
+    QScrollArea *scrollArea() const { return m_area; }
+    QWidget *backArrow() const { return m_back; }
+    QWidget *forwardArrow() const { return m_forward; }
+
+signals:
+    // The arrows or isScrollable may have changed: the bar moves its toggles accordingly.
+    void scrollStateChanged();
+
+private:
+    // Checks the scroll state once the current events are through; at most one check waits.
+    void scheduleCheck();
+    void check();
+
+    QScrollArea *m_area;
+    QWidget *m_content;
+    QHBoxLayout *m_contentRow;
+    QWidget *m_back;
+    QWidget *m_forward;
+    QPropertyAnimation *m_step;
+    QList<QWidget *> m_filters;
+    bool m_canScrollBack = false;
+    bool m_canScrollForward = false;
+    bool m_scrollable = false;
+    bool m_checkPending = false;
+};

@@ -8,6 +8,9 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -115,6 +118,78 @@ TEST_F(ReloadButtonTest, CompactShowsTheIconOnly)
     EXPECT_EQ(compact->iconRect().center(), compact->rect().center());
     EXPECT_GE(compact->width(), 40);
     EXPECT_LT(compact->sizeHint().width(), full->sizeHint().width());
+}
+
+}  // namespace
+
+namespace {
+
+QList<QWidget *> boxes(int count)
+{
+    QList<QWidget *> list;
+    for (int i = 0; i < count; ++i) {
+        auto *box = new QPushButton(QStringLiteral("Filtre %1").arg(i + 1));
+        box->setFixedSize(100, 40);
+        list.append(box);
+    }
+    return list;
+}
+
+class FilterRowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        window.resize(500, 80);
+        auto *layout = new QHBoxLayout(&window);
+        layout->addWidget(row);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+    QWidget window;
+    ReportFilterRow *row = new ReportFilterRow;
+};
+
+TEST_F(FilterRowTest, ArrowsShowWhileThereIsMoreToSeeThatWay)
+{
+    int notices = 0;
+    QObject::connect(row, &ReportFilterRow::scrollStateChanged, [&] { ++notices; });
+    row->setFilters(boxes(10));
+    ASSERT_TRUE(waitUntil([&] { return row->isScrollable() && row->canScrollForward(); }));
+    EXPECT_FALSE(row->canScrollBack());
+    EXPECT_TRUE(row->forwardArrow()->isVisible());
+    EXPECT_FALSE(row->backArrow()->isVisible());
+    EXPECT_GE(notices, 1);
+
+    QScrollBar *bar = row->scrollArea()->horizontalScrollBar();
+    const int step = int(ReportFilterRow::kStepShare * row->scrollArea()->viewport()->width());
+    row->scrollStep(true);
+    ASSERT_TRUE(waitUntil([&] { return bar->value() == step; }));
+    ASSERT_TRUE(waitUntil([&] { return row->canScrollBack(); }));
+    EXPECT_TRUE(row->canScrollForward());
+    EXPECT_TRUE(saveScreenshot(&window, "report_filter_row_scrolled"));
+
+    // Steps stop at the end: then only the back arrow is left.
+    for (int i = 0; i < 5; ++i) {
+        row->scrollStep(true);
+        QTest::qWait(ReportFilterRow::kStepMs + 50);
+    }
+    EXPECT_EQ(bar->value(), bar->maximum());
+    ASSERT_TRUE(waitUntil([&] { return !row->canScrollForward(); }));
+    EXPECT_TRUE(row->backArrow()->isVisible());
+    EXPECT_FALSE(row->forwardArrow()->isVisible());
+}
+
+TEST_F(FilterRowTest, ARowThatFitsHasNoArrows)
+{
+    row->setFilters(boxes(2));
+    QTest::qWait(50);
+    EXPECT_FALSE(row->isScrollable());
+    EXPECT_FALSE(row->canScrollBack());
+    EXPECT_FALSE(row->canScrollForward());
+    EXPECT_FALSE(row->backArrow()->isVisible());
+    EXPECT_FALSE(row->forwardArrow()->isVisible());
+    EXPECT_EQ(row->filters().size(), 2);
 }
 
 }  // namespace
