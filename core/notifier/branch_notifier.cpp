@@ -14,14 +14,14 @@ std::optional<ParseObject> BranchNotifier::current()
     return holder ? holder->selectedBranch() : std::nullopt;
 }
 
-void BranchNotifier::setBranches(QList<ParseObject> branches)
+void BranchNotifier::setBranchList(QList<ParseObject> branches)
 {
     m_branches = std::move(branches);
     emit changed();
 }
 
-QList<ParseObject> BranchNotifier::currentBranches()
+QList<ParseObject> BranchNotifier::currentList()
 {
     const BranchNotifier *holder = Providers::get<BranchNotifier>();
-    return holder ? holder->branches() : QList<ParseObject>();
+    return holder ? holder->branchList() : QList<ParseObject>();
 }

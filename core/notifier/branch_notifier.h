@@ -6,9 +6,9 @@
 #include <QObject>
 #include <optional>
 
-// The application-wide choice of branch: the branches the signed-in user may use (empty until
-// they are loaded) and the chosen branch record, or nothing for all branches.
-// Branch-bound content follows the choice and reloads when it changes.
+// The application-wide choice of branch: the branches the signed-in user may use and the chosen
+// branch record, or nothing for all branches. Branch-bound content follows the choice and
+// reloads when it changes; report pages read the list once when they open.
 class BranchNotifier : public QObject
 {
     Q_OBJECT
@@ -19,14 +19,14 @@ public:
     // Sets the chosen branch (nothing for all branches) and notifies.
     void setTesis(std::optional<ParseObject> branch);
 
-    const QList<ParseObject> &branches() const { return m_branches; }
-    // Replaces the list of branches the user may use and notifies; the choice stays.
-    void setBranches(QList<ParseObject> branches);
+    // The branch records (class "Branch") the user may use; empty until they were loaded.
+    const QList<ParseObject> &branchList() const { return m_branches; }
+    void setBranchList(QList<ParseObject> branches);
 
     // The choice of the application's holder; nothing when no holder was declared.
     static std::optional<ParseObject> current();
-    // The branches of the application's holder; empty when no holder was declared.
-    static QList<ParseObject> currentBranches();
+    // The branch list of the application's holder; empty when no holder was declared.
+    static QList<ParseObject> currentList();
 
 signals:
     void changed();

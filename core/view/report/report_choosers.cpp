@@ -95,7 +95,7 @@ std::optional<QString> reportBranchValue(const ReportBranchValues &values)
 
 ReportBranchValues reportBranchesFromHolder(ReportBranchValues values)
 {
-    values.branches = BranchNotifier::currentBranches();
+    values.branches = BranchNotifier::currentList();
     values.selectedBranch = BranchNotifier::current();
     if (values.showMultiBranch && values.selectedBranch)
         values.selectedBranchList.append(*values.selectedBranch);

@@ -409,13 +409,13 @@ TEST_F(ReportControlsTest, AReportStartsFromTheApplicationsBranches)
 {
     Providers::install({Providers::of<BranchNotifier>()});
     BranchNotifier *holder = Providers::get<BranchNotifier>();
-    holder->setBranches(branches(3));
+    holder->setBranchList(branches(3));
     ReportBranchValues values;
     values.branches = branches(1);
     values.showMultiBranch = true;
     EXPECT_EQ(idsOf(reportBranchesFromHolder(values).branches), (QStringList{"b1", "b2", "b3"}));
     EXPECT_TRUE(reportBranchesFromHolder(values).selectedBranchList.isEmpty());
-    holder->setTesis(holder->branches()[1]);
+    holder->setTesis(holder->branchList()[1]);
     EXPECT_EQ(idsOf(reportBranchesFromHolder(values).selectedBranchList), QStringList{"b2"});
     values.showMultiBranch = false;
     EXPECT_EQ(reportBranchesFromHolder(values).selectedBranch->objectId(), "b2");
