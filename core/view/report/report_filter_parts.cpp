@@ -1,6 +1,7 @@
 #include "core/view/report/report_filter_parts.h"
 
 #include "core/controls/s_button.h"
+#include "core/controls/s_glyph.h"
 #include "core/controls/s_input_decoration.h"
 #include "core/controls/s_text.h"
 #include "core/lang/lang.h"
@@ -367,4 +368,110 @@ void ReportFilterRow::check()
     m_back->setVisible(back);
     m_forward->setVisible(forward);
     emit scrollStateChanged();
+}
+
+// ---- Left-filter chip ----
+
+namespace {
+constexpr int kChipHeight = 32;
+constexpr int kChipIcon = 18;
+constexpr int kChipStart = 10;
+constexpr int kChipEnd = 12;
+constexpr int kChipGap = 6;
+constexpr double kChipTint = 0.12;
+const QColor kChipGrey = QColor(0x75, 0x75, 0x75);
+}  // namespace
+
+ReportLeftFilterChip::ReportLeftFilterChip(bool on, std::function<void()> onTap, QWidget *parent)
+    : QAbstractButton(parent)
+    , m_on(on)
+    , m_turn(new QVariantAnimation(this))
+{
+    setObjectName(QStringLiteral("leftFilterChip"));
+    setCursor(Qt::PointingHandCursor);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    m_turn->setDuration(kTurnMs);
+    m_turn->setStartValue(on ? 180.0 : 0.0);
+    m_turn->setEndValue(on ? 180.0 : 0.0);
+    connect(m_turn, &QVariantAnimation::valueChanged, this, [this] { update(); });
+    if (onTap)
+        connect(this, &QAbstractButton::clicked, this, [onTap] {
+            const auto tap = onTap;
+            tap();
+        });
+    refreshTexts();
+}
+
+void ReportLeftFilterChip::setOn(bool on)
+{
+    if (on == m_on)
+        return;
+    const double from = iconAngle();
+    m_on = on;
+    m_turn->stop();
+    m_turn->setStartValue(from);
+    m_turn->setEndValue(on ? 180.0 : 0.0);
+    m_turn->start();
+    refreshTexts();
+    update();
+}
+
+void ReportLeftFilterChip::refreshTexts()
+{
+    setText(Lang::txt(QStringLiteral("filtreler")));
+    setToolTip(Lang::txt(m_on ? QStringLiteral("gizle") : QStringLiteral("goster")));
+}
+
+QColor ReportLeftFilterChip::accent() const
+{
+    return m_on ? ModuleManager::getColors(const_cast<ReportLeftFilterChip *>(this)).primary() : kChipGrey;
+}
+
+double ReportLeftFilterChip::iconAngle() const
+{
+    if (m_turn->state() == QAbstractAnimation::Running)
+        return m_turn->currentValue().toDouble();
+    return m_on ? 180.0 : 0.0;
+}
+
+QSize ReportLeftFilterChip::sizeHint() const
+{
+    const int textWidth = QFontMetrics(font()).horizontalAdvance(text());
+    return QSize(kChipStart + kChipIcon + kChipGap + textWidth + kChipEnd, kChipHeight);
+}
+
+void ReportLeftFilterChip::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QColor color = accent();
+    const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    painter.setPen(QPen(color, 1));
+    painter.setBrush(withAlpha(color, kChipTint));
+    painter.drawRoundedRect(box, box.height() / 2, box.height() / 2);
+
+    const QRect icon = QStyle::visualRect(layoutDirection(), rect(),
+                                          QRect(kChipStart, (height() - kChipIcon) / 2, kChipIcon, kChipIcon));
+    painter.save();
+    painter.translate(QRectF(icon).center());
+    // Right to left the panel sides swap, so the picture is mirrored first.
+    if (layoutDirection() == Qt::RightToLeft)
+        painter.scale(-1, 1);
+    painter.rotate(iconAngle());
+    SIconGlyph::paintGlyph(painter, QRectF(-kChipIcon / 2.0, -kChipIcon / 2.0, kChipIcon, kChipIcon),
+                           QStringLiteral("view_sidebar"), color);
+    painter.restore();
+
+    const int start = kChipStart + kChipIcon + kChipGap;
+    const QRect textBox = QStyle::visualRect(layoutDirection(), rect(), QRect(start, 0, width() - start, height()));
+    painter.setPen(color);
+    painter.setFont(font());
+    painter.drawText(textBox, Qt::AlignVCenter | Qt::AlignLeading, text());
+}
+
+void ReportLeftFilterChip::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        refreshTexts();
+    QAbstractButton::changeEvent(event);
 }

@@ -128,3 +128,36 @@ private:
     bool m_scrollable = false;
     bool m_checkPending = false;
 };
+
+// ---- Left-filter chip ----
+
+// The chip that shows or hides the page's side panel of filters: primary-coloured while the
+// panel shows, grey while it is hidden, its side-panel icon turning over between the two. A tap
+// asks the owner to turn the panel the other way; the owner then sets the new state.
+class ReportLeftFilterChip : public QAbstractButton
+{
+    Q_OBJECT
+public:
+    ReportLeftFilterChip(bool on, std::function<void()> onTap, QWidget *parent = nullptr);
+
+    static constexpr int kTurnMs = 200;
+
+    void setOn(bool on);
+    bool isOn() const { return m_on; }
+    // The colour of the frame, icon and text.
+    QColor accent() const;
+    // The icon's turn in degrees: 180 shows the panel at the start side (on), 0 at the end.
+    double iconAngle() const;
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void refreshTexts();
+
+    bool m_on;
+    QVariantAnimation *m_turn;
+};

@@ -67,7 +67,7 @@ TEST(ReportChoiceFilter, AChoiceReportsItsValueAndAnUnknownValueShowsTheHint)
     EXPECT_EQ(hidden->findChild<SDropDown *>()->shownText(), SDropDown::kHint);
 }
 
-class ReloadButtonTest : public ::testing::Test
+class FilterBarPartsTest : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -80,7 +80,7 @@ protected:
     QWidget window;
 };
 
-TEST_F(ReloadButtonTest, PulsesWithADotWhileFiltersChangedAndListsOnPress)
+TEST_F(FilterBarPartsTest, PulsesWithADotWhileFiltersChangedAndListsOnPress)
 {
     int presses = 0;
     auto *button = new ReportReloadButton(true, false, [&] { ++presses; });
@@ -105,7 +105,7 @@ TEST_F(ReloadButtonTest, PulsesWithADotWhileFiltersChangedAndListsOnPress)
     EXPECT_EQ(button->toolTip(), Lang::txt("listele"));
 }
 
-TEST_F(ReloadButtonTest, CompactShowsTheIconOnly)
+TEST_F(FilterBarPartsTest, CompactShowsTheIconOnly)
 {
     auto *full = new ReportReloadButton(false, false, {});
     auto *compact = new ReportReloadButton(false, true, {});
@@ -190,6 +190,42 @@ TEST_F(FilterRowTest, ARowThatFitsHasNoArrows)
     EXPECT_FALSE(row->backArrow()->isVisible());
     EXPECT_FALSE(row->forwardArrow()->isVisible());
     EXPECT_EQ(row->filters().size(), 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FilterBarPartsTest, LeftFilterChipFollowsTheOwnersState)
+{
+    int taps = 0;
+    auto *off = new ReportLeftFilterChip(false, [&] { ++taps; });
+    auto *on = new ReportLeftFilterChip(true, {});
+    window.layout()->addWidget(off);
+    window.layout()->addWidget(on);
+    QApplication::processEvents();
+    const QColor primary = ModuleManager::getColors(on).primary();
+
+    EXPECT_EQ(on->text(), Lang::txt("filtreler"));
+    EXPECT_EQ(on->toolTip(), Lang::txt("gizle"));
+    EXPECT_EQ(on->accent(), primary);
+    EXPECT_EQ(on->iconAngle(), 180.0);
+    EXPECT_EQ(off->toolTip(), Lang::txt("goster"));
+    EXPECT_NE(off->accent(), primary);
+    EXPECT_EQ(off->iconAngle(), 0.0);
+    EXPECT_TRUE(saveScreenshot(&window, "report_left_filter_chip"));
+
+    // A tap only asks; the owner turns the chip.
+    QTest::mouseClick(off, Qt::LeftButton);
+    EXPECT_EQ(taps, 1);
+    EXPECT_FALSE(off->isOn());
+    off->setOn(true);
+    EXPECT_EQ(off->toolTip(), Lang::txt("gizle"));
+    EXPECT_EQ(off->accent(), primary);
+    QTest::qWait(ReportLeftFilterChip::kTurnMs / 2);
+    EXPECT_GT(off->iconAngle(), 0.0);
+    EXPECT_LT(off->iconAngle(), 180.0);
+    EXPECT_TRUE(waitUntil([&] { return off->iconAngle() == 180.0; }));
 }
 
 }  // namespace
