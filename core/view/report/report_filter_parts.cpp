@@ -318,6 +318,7 @@ ReportFilterRow::ReportFilterRow(QWidget *parent)
 void ReportFilterRow::setFilters(const QList<QWidget *> &filters)
 {
     for (QWidget *old : std::as_const(m_filters)) {
+        m_contentRow->removeWidget(old);
         if (!filters.contains(old)) {
             old->hide();
             old->deleteLater();

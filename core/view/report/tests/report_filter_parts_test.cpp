@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -226,6 +227,34 @@ TEST_F(FilterBarPartsTest, LeftFilterChipFollowsTheOwnersState)
     EXPECT_GT(off->iconAngle(), 0.0);
     EXPECT_LT(off->iconAngle(), 180.0);
     EXPECT_TRUE(waitUntil([&] { return off->iconAngle() == 180.0; }));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FilterBarPartsTest, ReloadButtonMirrorsRightToLeft)
+{
+    window.setLayoutDirection(Qt::RightToLeft);
+    auto *button = new ReportReloadButton(true, false, {});
+    window.layout()->addWidget(button);
+    QApplication::processEvents();
+    // The icon and its dot sit at the start, now on the right.
+    EXPECT_GT(button->iconRect().center().x(), button->width() / 2);
+    EXPECT_LT(button->dotRect().left(), button->iconRect().left());
+    EXPECT_TRUE(saveScreenshot(&window, "report_reload_button_rtl"));
+}
+
+TEST_F(FilterRowTest, FiltersKeptAcrossARebuildStayInOrder)
+{
+    QList<QWidget *> first = boxes(3);
+    row->setFilters(first);
+    QPointer<QWidget> dropped = first[0];
+    row->setFilters({first[2], first[1]});
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(dropped.isNull());
+    QApplication::processEvents();
+    EXPECT_LT(first[2]->geometry().left(), first[1]->geometry().left());
 }
 
 }  // namespace
