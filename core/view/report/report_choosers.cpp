@@ -198,14 +198,18 @@ QCoro::Task<> ReportStaffChooser::loadStaff(QPointer<QWidget> context, ReportSta
     if (!values.personelFiltresi || !values.staffFilterActive)
         co_return;
     LoaderDialogOptions options;
-    options.onExec = [values, branch, onChange]() mutable -> QCoro::Task<RestResult> {
+    options.onExec = [values, branch, onChange, context]() -> QCoro::Task<RestResult> {
+        // Copies: the job outlives this call and may run again on retry.
+        ReportStaffValues loaded = values;
+        const OnChange report = onChange;
+        const QPointer<QWidget> page = context;
         const CoreUserProvider provider;
         const RestResult answer = co_await provider.getReportStaffList(branch);
-        // Whatever arrives, the previous list and choice are gone.
-        values.staff = answer.success ? answer.items : QList<ParseObject>();
-        values.selectedStaff.clear();
-        if (onChange)
-            onChange({ReportStaffChange::What::loaded, values});
+        // Whatever arrives, the previous list and choice are gone; a closed page hears nothing.
+        loaded.staff = answer.success ? answer.items : QList<ParseObject>();
+        loaded.selectedStaff.clear();
+        if (page && report)
+            report({ReportStaffChange::What::loaded, loaded});
         co_return answer;
     };
     co_await Manager::loaderDialog(context, options);
