@@ -1,11 +1,14 @@
 #include "core/view/report/report_filter_parts.h"
 
+#include "core/controls/s_box.h"
 #include "core/controls/s_button.h"
 #include "core/controls/s_glyph.h"
 #include "core/controls/s_input_decoration.h"
 #include "core/controls/s_text.h"
 #include "core/lang/lang.h"
+#include "core/module/app_template.h"
 #include "core/module/module_manager.h"
+#include "core/module/theme_manager.h"
 
 #include <QEasingCurve>
 #include <QEvent>
@@ -475,4 +478,68 @@ void ReportLeftFilterChip::changeEvent(QEvent *event)
     if (event->type() == QEvent::LanguageChange)
         refreshTexts();
     QAbstractButton::changeEvent(event);
+}
+
+// ---- Frame of the bar ----
+
+ReportFilterBarFrame::ReportFilterBarFrame(QWidget *parent)
+    : QWidget(parent)
+    , m_row(new QHBoxLayout(this))
+{
+    setObjectName(QStringLiteral("reportFilterBar"));
+    setFixedHeight(kHeight);
+    m_row->setSpacing(kFilterGap);
+    applyInsets();
+}
+
+std::optional<BoxDecoration> ReportFilterBarFrame::templateDecoration() const
+{
+    const auto tmpl = ThemeManager::instance().activeTemplate();
+    if (!tmpl)
+        return std::nullopt;
+    const ColorScheme scheme = ModuleManager::getColors(const_cast<ReportFilterBarFrame *>(this));
+    std::optional<BoxDecoration> decoration = tmpl->kutuDekoru(scheme, scheme.primaryContainer());
+    if (decoration) {
+        decoration->shadows.clear();
+        if (!decoration->borderRadius)
+            decoration->borderRadius = kTemplateRadius;
+    }
+    return decoration;
+}
+
+QMargins ReportFilterBarFrame::frameWidths() const
+{
+    return templateDecoration() ? QMargins() : QMargins(1, 3, 6, 3);
+}
+
+void ReportFilterBarFrame::applyInsets()
+{
+    m_row->setContentsMargins(visualMargins(frameWidths(), layoutDirection()));
+}
+
+void ReportFilterBarFrame::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (const std::optional<BoxDecoration> decoration = templateDecoration()) {
+        paintBoxDecoration(painter, QRectF(rect()), *decoration);
+        return;
+    }
+    const ColorScheme scheme = ModuleManager::getColors(this);
+    BoxDecoration frame;
+    frame.color = scheme.primary();
+    frame.borderRadius = kRadius;
+    frame.shadows = {elevationShadow(kElevation, scheme.shadow())};
+    paintBoxDecoration(painter, QRectF(rect()), frame);
+    BoxDecoration fill;
+    fill.color = scheme.primaryContainer();
+    fill.borderRadius = kRadius;
+    paintBoxDecoration(painter, QRectF(rect().marginsRemoved(visualMargins(frameWidths(), layoutDirection()))), fill);
+}
+
+void ReportFilterBarFrame::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LayoutDirectionChange || event->type() == QEvent::StyleChange)
+        applyInsets();
+    QWidget::changeEvent(event);
 }

@@ -8,7 +8,13 @@
 #include <functional>
 
 #include "core/controls/s_drop_down.h"
+#include "core/theme/box_decoration.h"
 
+#include <optional>
+
+class QHBoxLayout;
+class QPropertyAnimation;
+class QScrollArea;
 class QVariantAnimation;
 
 // ---- Fixed-value choosers of the filter bar ----
@@ -77,9 +83,6 @@ private:
 
 // ---- Scrolling filter row ----
 
-class QScrollArea;
-class QHBoxLayout;
-class QPropertyAnimation;
 
 // The filters of the bar in one horizontal row that scrolls under a thin, always visible bar
 // when it is wider than its room, with an arrow at either end while there is more to see that
@@ -160,4 +163,36 @@ private:
 
     bool m_on;
     QVariantAnimation *m_turn;
+};
+
+// ---- Frame of the bar ----
+
+// The filter bar's frame, 60 high: the active template's box decoration when it supplies one
+// (no elevation), else the primary-container fill inside a primary frame (start 1, top 3,
+// end 6, bottom 3, corner radius 3) raised with elevation 10. Its row holds the bar's items.
+class ReportFilterBarFrame : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit ReportFilterBarFrame(QWidget *parent = nullptr);
+
+    static constexpr int kHeight = 60;
+    static constexpr double kElevation = 10;
+    static constexpr double kRadius = 3;
+    static constexpr double kTemplateRadius = 5;  // a template decoration without its own radius
+
+    QHBoxLayout *row() const { return m_row; }
+    // The template's decoration for the bar, or nothing for the standard frame.
+    std::optional<BoxDecoration> templateDecoration() const;
+    // The frame's widths as start, top, end, bottom; none under a template decoration.
+    QMargins frameWidths() const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void applyInsets();
+
+    QHBoxLayout *m_row;
 };

@@ -1,6 +1,8 @@
 #include "core/controls/s_drop_down.h"
 #include "core/lang/lang.h"
+#include "core/module/app_template.h"
 #include "core/module/module_manager.h"
+#include "core/module/theme_manager.h"
 #include "core/view/report/report_filter_parts.h"
 #include "tests/support/screenshots.h"
 #include "tests/support/test_app.h"
@@ -255,6 +257,53 @@ TEST_F(FilterRowTest, FiltersKeptAcrossARebuildStayInOrder)
     EXPECT_TRUE(dropped.isNull());
     QApplication::processEvents();
     EXPECT_LT(first[2]->geometry().left(), first[1]->geometry().left());
+}
+
+}  // namespace
+
+namespace {
+
+// A template that decorates boxes itself, with a shadow and without a radius.
+class DecoratingTemplate : public AppTemplate
+{
+public:
+    QString templateName() const override { return QStringLiteral("kutulu"); }
+    void setTemplate() override {}
+    std::optional<BoxDecoration> kutuDekoru(const ColorScheme &, const QColor &background) const override
+    {
+        BoxDecoration d;
+        d.color = background;
+        d.shadows = {BoxShadow{Qt::black, {0, 2}, 4, 0}};
+        return d;
+    }
+};
+
+TEST_F(FilterBarPartsTest, BarFrameIsTheTemplatesBoxOrThePrimaryFrame)
+{
+    auto *bar = new ReportFilterBarFrame;
+    window.layout()->addWidget(bar);
+    bar->row()->addWidget(new ReportLeftFilterChip(true, {}));
+    bar->row()->addWidget(ReportChoiceFilter::build(ReportChoiceFilter::Kind::gender, "all", {}));
+    bar->row()->addStretch();
+    bar->row()->addWidget(new ReportReloadButton(true, true, {}));
+    window.resize(600, 120);
+    QApplication::processEvents();
+
+    EXPECT_EQ(bar->height(), ReportFilterBarFrame::kHeight);
+    EXPECT_FALSE(bar->templateDecoration());
+    EXPECT_EQ(bar->row()->contentsMargins(), QMargins(1, 3, 6, 3));
+    EXPECT_TRUE(saveScreenshot(&window, "report_filter_bar_frame"));
+    bar->setLayoutDirection(Qt::RightToLeft);
+    EXPECT_EQ(bar->row()->contentsMargins(), QMargins(6, 3, 1, 3));
+
+    runTask(ThemeManager::instance().registerTemplates({std::make_shared<DecoratingTemplate>()}));
+    const std::optional<BoxDecoration> decoration = bar->templateDecoration();
+    ASSERT_TRUE(decoration);
+    EXPECT_EQ(decoration->color, ModuleManager::getColors(bar).primaryContainer());
+    EXPECT_TRUE(decoration->shadows.isEmpty());
+    EXPECT_EQ(decoration->borderRadius, ReportFilterBarFrame::kTemplateRadius);
+    EXPECT_EQ(bar->frameWidths(), QMargins());
+    ThemeManager::instance().reset();
 }
 
 }  // namespace
