@@ -121,6 +121,11 @@ public:
     // Absent, a record without "iso" and an invalid date-time give nothing. An unreadable text
     // or a value of another kind also gives nothing, with a warning.
     static std::optional<QDateTime> toDate(const Any &value);
+    // The calendar date of a year, month and day that may run past their ranges, counted on
+    // instead of clamped: month 13 is January of the next year, month 0 December of the year
+    // before, day 0 the last day of the month before, 31 February 2 or 3 March. QDate::addMonths
+    // clamps to the month's end, which is not what date arithmetic here expects.
+    static QDate calendarDate(int year, int month, int day);
     // An ISO-8601 text in local time; absent gives nothing; an unreadable text or a value that
     // is not a text gives nothing with a warning.
     static std::optional<QDateTime> date(const Any &text);

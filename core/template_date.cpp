@@ -192,6 +192,16 @@ std::optional<QDateTime> Template::date(const Any &text)
     return read.value;
 }
 
+QDate Template::calendarDate(int year, int month, int day)
+{
+    // Months first (floor division keeps negative months in the right year), then days as
+    // calendar steps from the 1st.
+    const int monthIndex = month - 1;
+    const int yearShift = monthIndex >= 0 ? monthIndex / 12 : -((11 - monthIndex) / 12);
+    const QDate first(year + yearShift, monthIndex - yearShift * 12 + 1, 1);
+    return first.addDays(day - 1);
+}
+
 QDateTime Template::local(const QDateTime &dateTime)
 {
     return dateTime.toLocalTime();
