@@ -1,5 +1,7 @@
 #include "core/view/report/report_dates.h"
 
+#include "core/model/core_report_model.h"
+
 #include "core/template.h"
 
 namespace ReportDates {
@@ -54,15 +56,12 @@ QDateTime monthEnd(int year, int month)
 
 QString fieldText(const QDateTime &value)
 {
-    // Machine text: Qt's own format letters, never the locale's digits.
-    return value.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
+    return CoreReportModel::controllerText(value);
 }
 
 std::optional<QString> isoText(const std::optional<QDateTime> &value)
 {
-    if (!value || !value->isValid())
-        return std::nullopt;
-    return value->toLocalTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"));
+    return CoreReportModel::isoText(value);
 }
 
 ReportDateChange quickRange(ReportDateRange range, const QString &key, const QDateTime &now)
