@@ -115,15 +115,6 @@ ReportContent::ReportContent(ReportNotifier *state, bool itemBuilt, QWidget *fil
     const CoreReportModel &model = *state->model();
     // The item-built page always fills the window; an automatic one follows its definition.
     m_scroll = itemBuilt || model.useScroll;
-    const bool mobile = Template::isMobileView(parent ? parent : this);
-    const bool zero = !itemBuilt && model.zeroPadding;
-    const QMargins defaultInset = zero ? QMargins() : mobile ? QMargins(0, 8, 0, 0) : QMargins(8, 0, 8, 0);
-    QMargins filterInset = zero ? QMargins() : mobile ? QMargins(3, 8, 3, 0) : QMargins(8, 8, 8, 8);
-    QMargins bodyInset = defaultInset;
-    if (!itemBuilt && model.filterPadding)
-        filterInset = *model.filterPadding;
-    if (!itemBuilt && model.bodyPadding)
-        bodyInset = *model.bodyPadding;
 
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -143,9 +134,8 @@ ReportContent::ReportContent(ReportNotifier *state, bool itemBuilt, QWidget *fil
     column->setSpacing(0);
 
     if (filterBar) {
-        QWidget *filters = section(filterBar, m_column);
-        filters->layout()->setContentsMargins(filterInset);
-        column->addWidget(filters);
+        m_filterSection = section(filterBar, m_column);
+        column->addWidget(m_filterSection);
     }
 
     m_progress = new QProgressBar;
@@ -156,8 +146,6 @@ ReportContent::ReportContent(ReportNotifier *state, bool itemBuilt, QWidget *fil
     m_progressSection->setObjectName(QStringLiteral("raporYukleniyor"));
 
     m_printingSection = section(waitingView(QStringLiteral("cikti_hazirlaniyor"), nullptr), m_column);
-    if (!mobile)
-        m_printingSection->layout()->setContentsMargins(8, 8, 8, 8);
 
     m_error = new QLabel;
     m_error->setObjectName(QStringLiteral("raporHata"));
@@ -167,7 +155,6 @@ ReportContent::ReportContent(ReportNotifier *state, bool itemBuilt, QWidget *fil
     m_errorSection = section(m_error, m_column);
 
     m_bodySection = section(nullptr, m_column);
-    m_bodySection->layout()->setContentsMargins(bodyInset);
     m_bodyLayout = static_cast<QVBoxLayout *>(m_bodySection->layout());
 
     m_empty = new QWidget;
@@ -194,7 +181,6 @@ ReportContent::ReportContent(ReportNotifier *state, bool itemBuilt, QWidget *fil
     m_bodyLayout->addWidget(m_empty);
 
     m_chartSection = section(nullptr, m_column);
-    m_chartSection->layout()->setContentsMargins(defaultInset);
     m_chartLayout = static_cast<QVBoxLayout *>(m_chartSection->layout());
 
     // Totals: the count on the primary colour, the sum on the error colour, the name on the
@@ -234,22 +220,49 @@ ReportContent::ReportContent(ReportNotifier *state, bool itemBuilt, QWidget *fil
     auto *fade = new QGraphicsOpacityEffect(m_pageBar);
     fade->setOpacity(1);
     m_pageBar->setGraphicsEffect(fade);
-    QWidget *pageSection = section(m_pageBar, m_column);
-    pageSection->layout()->setContentsMargins(defaultInset);
+    m_pageSection = section(m_pageBar, m_column);
 
     // Sections in their drawing order; with the table's own scrolling the totals are its footer.
     for (QWidget *w : {m_progressSection, m_printingSection, m_errorSection, m_bodySection, m_chartSection})
         column->addWidget(w, w == m_bodySection || w == m_chartSection ? 1 : 0);
-    column->addWidget(pageSection);
+    column->addWidget(m_pageSection);
     if (!m_scroll) {
         m_totalsSection = section(m_totals, m_column);
-        m_totalsSection->layout()->setContentsMargins(defaultInset);
         column->addWidget(m_totalsSection);
         column->addStretch();
     }
 
     connect(state, &ReportNotifier::changed, this, &ReportContent::redraw);
     redraw();
+}
+
+void ReportContent::applyInsets()
+{
+    const CoreReportModel &model = *m_state->model();
+    const bool mobile = Template::isMobileView(this);
+    // The item-built page keeps the standard insets whatever its definition says.
+    const bool zero = !m_itemBuilt && model.zeroPadding;
+    const QMargins defaultInset = zero ? QMargins() : mobile ? QMargins(0, 8, 0, 0) : QMargins(8, 0, 8, 0);
+    QMargins filterInset = zero ? QMargins() : mobile ? QMargins(3, 8, 3, 0) : QMargins(8, 8, 8, 8);
+    QMargins bodyInset = defaultInset;
+    if (!m_itemBuilt && model.filterPadding)
+        filterInset = *model.filterPadding;
+    if (!m_itemBuilt && model.bodyPadding)
+        bodyInset = *model.bodyPadding;
+    if (m_filterSection)
+        m_filterSection->layout()->setContentsMargins(filterInset);
+    m_printingSection->layout()->setContentsMargins(mobile ? QMargins() : QMargins(8, 8, 8, 8));
+    m_bodySection->layout()->setContentsMargins(bodyInset);
+    for (QWidget *w : {m_chartSection, m_pageSection, m_totalsSection}) {
+        if (w)
+            w->layout()->setContentsMargins(defaultInset);
+    }
+}
+
+void ReportContent::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    applyInsets();
 }
 
 void ReportContent::buildTable()
@@ -416,6 +429,7 @@ void ReportContent::redraw()
     if (!state)
         return;
     const CoreReportModel &model = *state->model();
+    applyInsets();
     const bool failed = state->error().has_value();
     m_progressSection->setVisible(state->loading && !state->slient);
     m_printingSection->setVisible(state->printing);

@@ -30,8 +30,13 @@ public:
     QWidget *emptyView() const { return m_empty; }
     QWidget *progressBar() const { return m_progressSection; }
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     void redraw();
+    // Insets by the window's current width class and the definition's paddings.
+    void applyInsets();
     void buildTable();
     void refreshTable();
     void refreshPageBar();
@@ -42,6 +47,8 @@ private:
     bool m_itemBuilt = false;
     bool m_scroll = true;
     QWidget *m_column = nullptr;
+    QWidget *m_filterSection = nullptr;
+    QWidget *m_pageSection = nullptr;
     QWidget *m_progressSection = nullptr;
     QProgressBar *m_progress = nullptr;
     QWidget *m_printingSection = nullptr;

@@ -1,3 +1,4 @@
+#include "core/api/provider_controller.h"
 #include "core/controls/responsive_table.h"
 #include "core/init_app.h"
 #include "core/lang/lang.h"
@@ -34,6 +35,14 @@ QJsonObject answer(int rows, const QJsonValue &totalCount, int first = 1)
                        {"result", QJsonObject{{"items", items},
                                               {"totalCount", totalCount},
                                               {"columns", QJsonArray{"aciklama", "tutar"}}}}};
+}
+
+// The demo report's paging window, as a host's query sends it.
+QCoro::Task<RestResult> pageQuery(ReportNotifier::ModelPtr model)
+{
+    const QJsonObject query{{"skip", model->skip}, {"limit", model->limit}};
+    const ApiRequest request;
+    co_return co_await request.get(QStringLiteral("rapor"), QStringLiteral("ornek-satislar"), query);
 }
 
 enum class Kind { automatic, plain };
@@ -280,6 +289,59 @@ TEST_P(ReportPageTest, WidgetCountDoesNotGrowWithTheRows)
     EXPECT_EQ(host.content()->table()->model()->rowCount(), 2000);
     EXPECT_LE(host.widget->findChildren<QWidget *>().size(), few + 5);
 }
+// A definition without its own scrolling and without insets: the automatic page stacks the
+// totals bar under the page-number bar with no inset, while the item-built page keeps its
+// standard insets and the totals bar as the table's footer.
+TEST_P(ReportPageTest, ContentHeightLayoutWithoutInsetsOnlyForTheAutomaticPage)
+{
+    server.route("GET", kPath, TestResponse::json(answer(30, 61)));
+    auto model = CoreReportModel::create({.useScroll = false, .zeroPadding = true});
+    const auto query = [](ReportNotifier::ModelPtr m) { return pageQuery(std::move(m)); };
+    const auto authorities = [] { return QStringList{QStringLiteral("free")}; };
+    std::unique_ptr<ReportPageBase> page;
+    if (GetParam() == Kind::automatic) {
+        CoreAutoReportPage::Operations o;
+        o.model = model;
+        o.query = query;
+        o.authorities = authorities;
+        page = std::make_unique<CoreAutoReportPage>(std::move(o));
+    } else {
+        CoreReportPage::Operations o;
+        o.model = model;
+        o.query = query;
+        o.authorities = authorities;
+        o.itemWidget = [](QWidget *, const ReportRow &row) {
+            return QList<ReportCell>{ReportCell::ofText(row.value("aciklama").toString())};
+        };
+        o.tableHeader = {ReportHeader{QStringLiteral("#0"), QStringLiteral("A")}};
+        o.columnWidths = {TableSize(0)};
+        o.mobileColumnWidths = {TableSize(0)};
+        page = std::make_unique<CoreReportPage>(std::move(o));
+    }
+    page->resize(1200, 800);
+    page->show();
+    ASSERT_TRUE(waitUntil([&] { return server.requests().size() == 1 && !page->notifier()->loading; }));
+    QTest::qWait(30);
+    ReportContent *content = page->content();
+    QWidget *totals = content->totalsBar();
+    QWidget *pages = content->pageBar();
+    ASSERT_TRUE(totals->isVisibleTo(page.get()));
+    ASSERT_TRUE(pages->isVisibleTo(page.get()));
+    const bool automatic = GetParam() == Kind::automatic;
+    EXPECT_EQ(content->table()->isAncestorOf(totals), !automatic);
+    if (automatic) {
+        const QPoint totalsAt = totals->mapTo(page.get(), QPoint());
+        const QPoint pagesAt = pages->mapTo(page.get(), QPoint());
+        EXPECT_GE(totalsAt.y(), pagesAt.y() + pages->height());
+        EXPECT_EQ(totalsAt.x(), 0);
+        EXPECT_EQ(pagesAt.x(), 0);
+    } else {
+        EXPECT_EQ(pages->mapTo(page.get(), QPoint()).x(), 8);
+        // The narrow-window widths: a flexible entry is drawn as a 100 wide column.
+        EXPECT_EQ(content->table()->mobileColumnSizes().value(0).width, 100);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Hosts, ReportPageTest, ::testing::Values(Kind::automatic, Kind::plain),
                          [](const auto &info) { return info.param == Kind::automatic ? "automatic" : "plain"; });
 
