@@ -40,7 +40,7 @@ ReportPageBase::~ReportPageBase() = default;
 void ReportPageBase::start(bool itemBuilt)
 {
     QWidget *filterBar = filterBarFactory ? filterBarFactory(m_notifier->model(), m_notifier, this) : nullptr;
-    m_content = new ReportContent(m_notifier, itemBuilt, filterBar, this);
+    m_content = new ReportContent(m_notifier, itemBuilt, filterBar, m_textController.get(), this);
     layout()->addWidget(m_content);
     CoreReportModel &model = *m_notifier->model();
     if (model.brachList.isEmpty()) {

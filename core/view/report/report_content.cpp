@@ -1,6 +1,9 @@
 #include "core/view/report/report_content.h"
 
 #include "core/controls/responsive_table.h"
+#include "core/controls/s_checkbox.h"
+#include "core/controls/s_containers.h"
+#include "core/controls/s_text_input.h"
 #include "core/lang/lang.h"
 #include "core/notifier/report_notifier.h"
 #include "core/template.h"
@@ -105,12 +108,24 @@ QWidget *section(QWidget *content, QWidget *parent)
     return box;
 }
 
+// Empties a layout; its controls go at the next turn of the event loop.
+void clearLayout(QLayout *layout)
+{
+    while (QLayoutItem *item = layout->takeAt(0)) {
+        if (QWidget *w = item->widget())
+            w->deleteLater();
+        delete item;
+    }
+}
+
 }  // namespace
 
-ReportContent::ReportContent(ReportNotifier *state, bool itemBuilt, QWidget *filterBar, QWidget *parent)
+ReportContent::ReportContent(ReportNotifier *state, bool itemBuilt, QWidget *filterBar, STextController *search,
+                             QWidget *parent)
     : QWidget(parent)
     , m_state(state)
     , m_itemBuilt(itemBuilt)
+    , m_search(search)
 {
     const CoreReportModel &model = *state->model();
     // The item-built page always fills the window; an automatic one follows its definition.
@@ -155,7 +170,23 @@ ReportContent::ReportContent(ReportNotifier *state, bool itemBuilt, QWidget *fil
     m_errorSection = section(m_error, m_column);
 
     m_bodySection = section(nullptr, m_column);
-    m_bodyLayout = static_cast<QVBoxLayout *>(m_bodySection->layout());
+    // The body is a row: the optional 200 wide side panel, then the table area.
+    auto *bodyRow = new QWidget(m_bodySection);
+    auto *rowLayout = new QHBoxLayout(bodyRow);
+    rowLayout->setContentsMargins(0, 0, 0, 0);
+    rowLayout->setSpacing(0);
+    m_side = new QWidget(bodyRow);
+    m_side->setObjectName(QStringLiteral("raporYanPanel"));
+    m_side->setFixedWidth(200);
+    auto *sideLayout = new QVBoxLayout(m_side);
+    sideLayout->setContentsMargins(0, 0, 0, 0);
+    m_side->hide();
+    rowLayout->addWidget(m_side);
+    auto *tableArea = new QWidget(bodyRow);
+    m_bodyLayout = new QVBoxLayout(tableArea);
+    m_bodyLayout->setContentsMargins(0, 0, 0, 0);
+    rowLayout->addWidget(tableArea, 1);
+    m_bodySection->layout()->addWidget(bodyRow);
 
     m_empty = new QWidget;
     m_empty->setObjectName(QStringLiteral("raporBos"));
@@ -276,7 +307,7 @@ void ReportContent::buildTable()
         QWidget *extra = model.extraContent ? model.extraContent(this) : nullptr;
         options.extraBottomWidget = extra ? extra : m_totals;
     }
-    m_table = new ResponsiveTable({}, {}, 0, {}, {}, options, m_bodySection);
+    m_table = new ResponsiveTable({}, {}, 0, {}, {}, options, m_bodyLayout->parentWidget());
     m_table->setObjectName(QStringLiteral("raporTablosu"));
     m_bodyLayout->addWidget(m_table, 1);
 }
@@ -355,11 +386,7 @@ void ReportContent::refreshPageBar()
         m_shownPageCount = state->pageCount;
         m_shownPage = state->page;
         auto *layout = static_cast<QHBoxLayout *>(m_pageButtons->layout());
-        while (QLayoutItem *item = layout->takeAt(0)) {
-            if (QWidget *w = item->widget())
-                w->deleteLater();
-            delete item;
-        }
+        clearLayout(layout);
         for (int i = 0; i < state->pageCount; ++i) {
             auto *button = new QPushButton(QString::number(i + 1), m_pageButtons);
             button->setObjectName(QStringLiteral("sayfa_%1").arg(i + 1));
@@ -423,6 +450,95 @@ void ReportContent::refreshChart()
         m_chartLayout->addWidget(chart, 1);
 }
 
+void ReportContent::clearSide()
+{
+    clearLayout(m_side->layout());
+    m_checkList = nullptr;
+    m_checkSignature.clear();
+}
+
+void ReportContent::refreshSide()
+{
+    CoreReportModel &model = *m_state->model();
+    Side wanted = Side::none;
+    if (!m_itemBuilt && model.leftFilterContent && model.showLeftFilterContent)
+        wanted = Side::custom;
+    else if (!model.extraCheckItems.isEmpty() && m_state->extraCheckItemsOpen)
+        wanted = Side::checkItems;
+    if (wanted != m_sideKind) {
+        clearSide();
+        m_sideKind = wanted;
+        if (wanted == Side::custom) {
+            if (QWidget *custom = model.leftFilterContent(m_side))
+                m_side->layout()->addWidget(custom);
+        } else if (wanted == Side::checkItems) {
+            if (model.checkItemSearchBoxStatus) {
+                QPointer<ReportNotifier> guard = m_state;
+                STextInputOptions options;
+                options.hintText = QStringLiteral("arama");
+                options.onChange = [guard](const QString &text) {
+                    if (!guard)
+                        return;
+                    guard->model()->extraCheckItemSearch = text;
+                    guard->notify();
+                };
+                auto *search = new STextInput(m_search, options, m_side);
+                search->setObjectName(QStringLiteral("checkItemArama"));
+                search->setFixedSize(200, 50);
+                m_side->layout()->addWidget(search);
+            }
+            auto *scroll = new QScrollArea(m_side);
+            scroll->setFrameShape(QFrame::NoFrame);
+            scroll->setWidgetResizable(true);
+            m_checkList = new QWidget;
+            new QVBoxLayout(m_checkList);
+            scroll->setWidget(m_checkList);
+            m_side->layout()->addWidget(scroll);
+        }
+    }
+    m_side->setVisible(wanted != Side::none);
+    if (wanted != Side::checkItems || !m_checkList)
+        return;
+
+    // The list is made again only when its items, their ticks or the search changed, so that
+    // typing in the search box keeps its focus.
+    const QString search = model.extraCheckItemSearch.trimmed().toLower();
+    QStringList signature{search};
+    for (const CoreReportCheckItem &item : std::as_const(model.extraCheckItems))
+        signature << item.id + QLatin1Char('\x1f') + item.name + QLatin1Char(item.checked ? '1' : '0');
+    if (signature == m_checkSignature)
+        return;
+    m_checkSignature = signature;
+    QLayout *list = m_checkList->layout();
+    clearLayout(list);
+    for (const CoreReportCheckItem &item : std::as_const(model.extraCheckItems)) {
+        if (!search.isEmpty() && !item.name.toLower().contains(search))
+            continue;
+        QPointer<ReportNotifier> guard = m_state;
+        const QString id = item.id;
+        SCheckboxParams params;
+        params.label = item.name;
+        auto *box = new SCheckbox(item.checked, [guard, id](bool checked) {
+            if (!guard)
+                return;
+            CoreReportModel &m = *guard->model();
+            // The item may have left the list meanwhile: then nothing changes.
+            for (CoreReportCheckItem &entry : m.extraCheckItems) {
+                if (entry.id != id)
+                    continue;
+                entry.checked = checked;
+                if (m.onLeftFilterChange)
+                    m.onLeftFilterChange();
+                guard->notify();
+                return;
+            }
+        }, params);
+        box->setObjectName(QStringLiteral("checkItem_") + id);
+        list->addWidget(new SInputContainer(box, {}, m_checkList));
+    }
+    static_cast<QVBoxLayout *>(list)->addStretch();
+}
+
 void ReportContent::redraw()
 {
     ReportNotifier *state = m_state;
@@ -448,6 +564,9 @@ void ReportContent::redraw()
         if (m_table)
             m_table->setVisible(!empty && state->initialized);
     }
+
+    if (body)
+        refreshSide();
 
     const bool chart = !state->printing && !failed && state->chartMode;
     m_chartSection->setVisible(chart);

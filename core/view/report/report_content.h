@@ -11,6 +11,7 @@ class QScrollArea;
 class QVBoxLayout;
 class ReportNotifier;
 class ResponsiveTable;
+class STextController;
 
 // The body of a report page, drawn from its state holder on every change: filter bar, progress
 // bar, printing view, error view, the table (or the empty view, or the chart), the page-number
@@ -21,7 +22,9 @@ class ReportContent : public QWidget
     Q_OBJECT
 public:
     // `itemBuilt`: the host draws each row's cells; otherwise the columns of the answer do.
-    ReportContent(ReportNotifier *state, bool itemBuilt, QWidget *filterBar, QWidget *parent = nullptr);
+    // `search` holds the text of the check-item list's search box.
+    ReportContent(ReportNotifier *state, bool itemBuilt, QWidget *filterBar, STextController *search,
+                  QWidget *parent = nullptr);
 
     ResponsiveTable *table() const { return m_table; }
     QWidget *pageBar() const { return m_pageBar; }
@@ -29,6 +32,8 @@ public:
     QWidget *errorView() const { return m_errorSection; }
     QWidget *emptyView() const { return m_empty; }
     QWidget *progressBar() const { return m_progressSection; }
+    // The side panel beside the table (the host's left filter or the check-item list).
+    QWidget *sidePanel() const { return m_side; }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -42,6 +47,8 @@ private:
     void refreshPageBar();
     void refreshTotals();
     void refreshChart();
+    void refreshSide();
+    void clearSide();
 
     QPointer<ReportNotifier> m_state;
     bool m_itemBuilt = false;
@@ -60,6 +67,11 @@ private:
     QWidget *m_emptyExtra = nullptr;
     ResponsiveTable *m_table = nullptr;
     QVBoxLayout *m_bodyLayout = nullptr;
+    QWidget *m_side = nullptr;
+    enum class Side { none, custom, checkItems } m_sideKind = Side::none;
+    QWidget *m_checkList = nullptr;
+    QStringList m_checkSignature;
+    STextController *m_search = nullptr;
     QWidget *m_chartSection = nullptr;
     QVBoxLayout *m_chartLayout = nullptr;
     QPointer<QWidget> m_chart;

@@ -1,5 +1,7 @@
 #include "core/api/provider_controller.h"
 #include "core/controls/responsive_table.h"
+#include "core/controls/s_checkbox.h"
+#include "core/controls/s_text_input.h"
 #include "core/init_app.h"
 #include "core/lang/lang.h"
 #include "core/module/providers.h"
@@ -10,7 +12,9 @@
 #include "tests/support/sign_in.h"
 
 #include <QJsonArray>
+#include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -340,6 +344,49 @@ TEST_P(ReportPageTest, ContentHeightLayoutWithoutInsetsOnlyForTheAutomaticPage)
         // The narrow-window widths: a flexible entry is drawn as a 100 wide column.
         EXPECT_EQ(content->table()->mobileColumnSizes().value(0).width, 100);
     }
+}
+
+TEST_P(ReportPageTest, CheckItemListFiltersByItsSearchAndTicksTheDefinitionsItem)
+{
+    server.route("GET", kPath, TestResponse::json(answer(2, 2)));
+    open();
+    CoreReportModel &model = *host.state()->model();
+    int changes = 0;
+    model.checkItemSearchBoxStatus = true;
+    model.setLeftFilter([&] { ++changes; }, QList<CoreReportCheckItem>{{"1", "Abone"}, {"2", "Kabin"}, {"3", "Havuz"}});
+    host.state()->toggleExtraCheckItems();
+    QTest::qWait(20);
+    ReportContent *content = host.content();
+    ASSERT_TRUE(content->sidePanel()->isVisibleTo(host.widget.get()));
+    const auto shownIds = [&] {
+        QStringList ids;
+        // Boxes of an earlier list are on their way out.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (SCheckbox *box : content->sidePanel()->findChildren<SCheckbox *>())
+            ids << box->objectName();
+        ids.sort();
+        return ids;
+    };
+    EXPECT_EQ(shownIds(), QStringList({"checkItem_1", "checkItem_2", "checkItem_3"}));
+
+    auto *search = content->sidePanel()->findChild<STextInput *>("checkItemArama");
+    ASSERT_NE(search, nullptr);
+    QLineEdit *edit = search->findChild<QLineEdit *>();
+    ASSERT_NE(edit, nullptr);
+    QTest::keyClicks(edit, "AB");
+    QTest::qWait(20);
+    EXPECT_EQ(model.extraCheckItemSearch, "AB");
+    EXPECT_EQ(shownIds(), QStringList({"checkItem_1", "checkItem_2"}));
+    EXPECT_EQ(edit->text(), "AB");
+
+    auto *kabin = content->sidePanel()->findChild<SCheckbox *>("checkItem_2");
+    ASSERT_NE(kabin, nullptr);
+    kabin->box()->click();
+    QTest::qWait(20);
+    EXPECT_TRUE(model.extraCheckItems.at(1).checked);
+    EXPECT_FALSE(model.extraCheckItems.at(0).checked);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(server.requests().size(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Hosts, ReportPageTest, ::testing::Values(Kind::automatic, Kind::plain),
