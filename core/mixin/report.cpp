@@ -3,6 +3,7 @@
 #include "core/controls/s_text_input.h"
 #include "core/notifier/branch_notifier.h"
 #include "core/util/exception_text.h"
+#include "core/view/report/report_content.h"
 
 #include <QDebug>
 #include <QTimer>
@@ -36,8 +37,11 @@ ReportPageBase::ReportPageBase(ExtraFilters extraFilters, QWidget *parent)
 
 ReportPageBase::~ReportPageBase() = default;
 
-void ReportPageBase::start()
+void ReportPageBase::start(bool itemBuilt)
 {
+    QWidget *filterBar = filterBarFactory ? filterBarFactory(m_notifier->model(), m_notifier, this) : nullptr;
+    m_content = new ReportContent(m_notifier, itemBuilt, filterBar, m_textController.get(), this);
+    layout()->addWidget(m_content);
     CoreReportModel &model = *m_notifier->model();
     if (model.brachList.isEmpty()) {
         model.brachList = BranchNotifier::currentList();
@@ -60,7 +64,7 @@ CoreReportPage::CoreReportPage(Operations o, QWidget *parent)
     notifier()->init(std::move(o.authorities), std::move(o.startUp), std::move(o.chart), std::move(o.queryResult),
                      std::move(o.tableHeader), std::move(o.itemWidget), std::move(o.query), std::move(o.columnWidths),
                      std::move(o.mobileColumnWidths));
-    start();
+    start(true);
 }
 
 CoreAutoReportPage::CoreAutoReportPage(Operations o, QWidget *parent)
@@ -73,7 +77,7 @@ CoreAutoReportPage::CoreAutoReportPage(Operations o, QWidget *parent)
     notifier()->setModel(o.model);
     notifier()->initAuto(std::move(o.authorities), std::move(o.startUp), std::move(o.chart),
                          std::move(o.queryResult), std::move(o.query));
-    start();
+    start(false);
 }
 
 // ---- Behaviours ---------------------------------------------------------------------------

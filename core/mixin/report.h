@@ -4,8 +4,10 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
+class ReportContent;
 class STextController;
 
 // The page component of a report: it owns the page's state holder for its life and starts the
@@ -28,7 +30,13 @@ public:
         ExtraFilters extraFilters;
     };
 
+    // Makes the page's filter bar; no bar while it is empty.
+    static inline std::function<QWidget *(std::shared_ptr<CoreReportModel>, ReportNotifier *, QWidget *parent)>
+        filterBarFactory;
+
     ReportNotifier *notifier() const { return m_notifier; }
+    // The page's body (sections, table, page and totals bars).
+    ReportContent *content() const { return m_content; }
     STextController *textController() const { return m_textController.get(); }
     // The host's extra filter controls, asked for whenever the page body is built.
     const ExtraFilters &extraFilters() const { return m_extraFilters; }
@@ -36,11 +44,13 @@ public:
 
 protected:
     ReportPageBase(ExtraFilters extraFilters, QWidget *parent);
-    // Fills an empty branch list from the application's branches and queues the first load.
-    void start();
+    // Builds the body, fills an empty branch list from the application's branches and queues
+    // the first load.
+    void start(bool itemBuilt);
 
 private:
     ReportNotifier *m_notifier;
+    ReportContent *m_content = nullptr;
     std::unique_ptr<STextController> m_textController;
     ExtraFilters m_extraFilters;
 };

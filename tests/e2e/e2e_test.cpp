@@ -4,12 +4,16 @@
 #include "core/controls/s_button.h"
 #include "core/controls/s_text_input.h"
 #include "core/init_app.h"
+#include "core/mixin/manager.h"
 #include "core/module/providers.h"
 #include "core/module/run_configuration.h"
 #include "core/notifier/web_socket_notifier.h"
 #include "core/view/custom_hesaplar_page.h"
 #include "core/view/custom_login_page.h"
 #include "core/view/manager_home_page.h"
+#include "core/view/report/demo_report_hosts.h"
+#include "core/view/report/report_content.h"
+#include "core/controls/responsive_table.h"
 #include "tests/support/screenshots.h"
 #include "tests/support/test_app.h"
 
@@ -139,6 +143,10 @@ protected:
         AccountService::setCurrentAccount(nullptr);
     }
 
+    // Starts the program and signs the demo administrator in through the account and sign-in
+    // pages; screenshots of both pages when asked.
+    void signInThroughThePages(bool screenshots);
+
     template<typename T>
     T *shown(const QString &name = {}, int timeoutMs = 15000)
     {
@@ -175,13 +183,14 @@ void type(QWidget *page, const QString &field, const QString &text)
     QTest::keyClicks(edit, text);
 }
 
-TEST_F(EndToEndTest, FirstSignInReachesTheHomeAndTheLiveChannel)
+void EndToEndTest::signInThroughThePages(bool screenshots)
 {
     runTask(appMain({}));
     applicationFrame()->resize(1280, 800);
     auto *accounts = shown<CustomHesaplarPage>();
     ASSERT_NE(accounts, nullptr);
-    saveScreenshot(applicationFrame(), QStringLiteral("e2e-saved-accounts"));
+    if (screenshots)
+        saveScreenshot(applicationFrame(), QStringLiteral("e2e-saved-accounts"));
     press(accounts->findChild<QWidget *>(QStringLiteral("hesapEkle")));
 
     auto *login = shown<CustomLoginPage>();
@@ -189,9 +198,14 @@ TEST_F(EndToEndTest, FirstSignInReachesTheHomeAndTheLiveChannel)
     type(login, QStringLiteral("tesis_kodu"), QStringLiteral("1001"));
     type(login, QStringLiteral("username"), QStringLiteral("admin"));
     type(login, QStringLiteral("password"), QStringLiteral("admin123"));
-    saveScreenshot(applicationFrame(), QStringLiteral("e2e-sign-in"));
+    if (screenshots)
+        saveScreenshot(applicationFrame(), QStringLiteral("e2e-sign-in"));
     press(login->findChild<QWidget *>(QStringLiteral("girisYap")));
+}
 
+TEST_F(EndToEndTest, FirstSignInReachesTheHomeAndTheLiveChannel)
+{
+    signInThroughThePages(true);
     ASSERT_NE(shown<ManagerHomePage>(), nullptr);
     EXPECT_TRUE(backend->saw(QStringLiteral("POST /api/1001/session/login")));
     EXPECT_TRUE(backend->saw(QStringLiteral("GET /api/1001/session/become")));
@@ -202,6 +216,30 @@ TEST_F(EndToEndTest, FirstSignInReachesTheHomeAndTheLiveChannel)
     channel->didChangeAppLifecycleState(Qt::ApplicationActive);
     EXPECT_TRUE(backend->saw(QStringLiteral("WS op:ping")));
     saveScreenshot(applicationFrame(), QStringLiteral("e2e-home"));
+}
+
+// From the manager home the demo sales report opens as a full page and lists the back end's rows.
+TEST_F(EndToEndTest, DemoReportOpensFromTheHomeAndListsItsRows)
+{
+    signInThroughThePages(false);
+    auto *home = shown<ManagerHomePage>();
+    ASSERT_NE(home, nullptr);
+    QPointer<DemoAutoReportPage> report = new DemoAutoReportPage;
+    QCoro::connect(Manager::openExtrenalPage(report, home), home, [](const QVariant &) {});
+    ASSERT_TRUE(waitUntil([&] { return report && report->isVisible(); }, 10000));
+    EXPECT_TRUE(backend->saw(QStringLiteral("GET /api/1001/rapor/ornek-satislar")));
+    ASSERT_TRUE(waitUntil([&] {
+        ReportNotifier *state = report ? report->reportState() : nullptr;
+        return state && !state->loading && !state->items.isEmpty();
+    }, 10000));
+    QTest::qWait(100);
+    ReportContent *content = report->findChild<ReportContent *>();
+    ASSERT_NE(content, nullptr);
+    ASSERT_NE(content->table(), nullptr);
+    EXPECT_TRUE(content->table()->isVisible());
+    EXPECT_EQ(content->table()->model()->rowCount(), report->reportState()->items.size());
+    EXPECT_FALSE(report->reportState()->error());
+    saveScreenshot(applicationFrame(), QStringLiteral("e2e-report"));
 }
 
 // The demo club 1002 has just been opened: its first sign-in goes through the password change,
