@@ -35,7 +35,7 @@ TEST_F(LocalBackendTest, DelayRuleAnswersLateButUnchanged)
     QElapsedTimer clock;
     clock.start();
     const Answer answer = call("GET", "/api/1001/user/usr_admin", {}, token);
-    EXPECT_GE(clock.elapsed(), 400);
+    EXPECT_GE(clock.elapsed(), 380);  // coarse timers may fire up to 5 % early
     EXPECT_EQ(answer.status, 200);
     EXPECT_EQ(answer.body.value("result").toObject().value("objectId").toString(), "usr_admin");
 }

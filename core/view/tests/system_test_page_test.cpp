@@ -246,7 +246,8 @@ TEST_F(SystemTestPageTest, SilentServerFailsAfterTheTimeOutWithThePoorBand)
     EXPECT_FALSE(server.httpStatus.has_value());
     ASSERT_TRUE(server.error.has_value());
     EXPECT_FALSE(server.error->isEmpty());
-    EXPECT_GE(server.responseTimeMs.value_or(0), 300);
+    // Qt's coarse timers may fire up to 5 % early: the wait is the time-out, give or take that.
+    EXPECT_GE(server.responseTimeMs.value_or(0), 280);
     const QStringList texts = labelTexts(page->findChildren<QWidget *>("serverCard").value(0), "stateText");
     EXPECT_TRUE(texts.contains(server.error->section('\n', 0, 0)));
     EXPECT_EQ(page->serverResults()[1].state, TestState::success);
