@@ -10,6 +10,7 @@
 #include "core/view/dialog/loader_dialog.h"
 #include "core/view/report/report_choosers.h"
 #include "core/view/report/report_date_controls.h"
+#include "core/view/report/tests/report_test_helpers.h"
 #include "tests/support/rest_test.h"
 #include "tests/support/screenshots.h"
 
@@ -25,6 +26,8 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+using namespace ReportTestHelpers;
 
 QDateTime at(int y, int m, int d, int h = 0)
 {
@@ -50,31 +53,6 @@ QList<ParseObject> staff(int count)
     for (int i = 1; i <= count; ++i)
         list.append(record("_User", QStringLiteral("s%1").arg(i), "nameSurname", QStringLiteral("Personel %1").arg(i)));
     return list;
-}
-
-QStringList idsOf(const QList<ParseObject> &records)
-{
-    QStringList ids;
-    for (const ParseObject &r : records)
-        ids.append(r.objectId());
-    return ids;
-}
-
-QStringList namesOf(const QList<QWidget *> &widgets)
-{
-    QStringList names;
-    for (const QWidget *w : widgets)
-        names.append(w->objectName());
-    return names;
-}
-
-DialogOverlay *openOverlay()
-{
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (auto *overlay = qobject_cast<DialogOverlay *>(widget); overlay && overlay->isOpen() && overlay->isVisible())
-            return overlay;
-    }
-    return nullptr;
 }
 
 // The shown widget of that name inside the open dialog; rebuilt bodies leave hidden ones behind.
@@ -111,16 +89,11 @@ protected:
     void SetUp() override
     {
         RestTest::SetUp();
-        window.resize(1400, 700);
-        new QHBoxLayout(&window);
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_TRUE(showRowWindow(window, 1400, 700));
     }
     void TearDown() override
     {
-        while (DialogOverlay *overlay = openOverlay())
-            overlay->dismiss();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        closeDialogs();
         RestTest::TearDown();
     }
     template<typename T>
