@@ -17,6 +17,7 @@
 
 namespace {
 constexpr int kBackWidth = 48;
+constexpr int kScrollSettleMs = 120;
 
 QString controllerText(const std::shared_ptr<STextController> &controller)
 {
@@ -30,15 +31,21 @@ CoreReportFiltersWidget::CoreReportFiltersWidget(std::shared_ptr<CoreReportModel
     , m_model(std::move(model))
     , m_notifier(notifier)
     , m_filterRow(new ReportFilterRow(this))
+    , m_scrollSettle(new QTimer(this))
 {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_filterRow->setObjectName(QStringLiteral("filterRow"));
     m_filterRow->hide();
-    // The toggles move into the row while it overflows and back out when it fits.
-    connect(m_filterRow, &ReportFilterRow::scrollStateChanged, this, [this] {
-        if (m_filterRow->isScrollable() != m_togglesInRow)
+    // The toggles move into the row while it overflows and back out when it fits. Every redraw
+    // refills the row, which passes through states of its own: only a state that has lasted
+    // counts, or the redraws would feed each other.
+    m_scrollSettle->setSingleShot(true);
+    m_scrollSettle->setInterval(kScrollSettleMs);
+    connect(m_scrollSettle, &QTimer::timeout, this, [this] {
+        if (m_filterRow->isVisible() && m_filterRow->isScrollable() != m_togglesInRow)
             scheduleRebuild();
     });
+    connect(m_filterRow, &ReportFilterRow::scrollStateChanged, m_scrollSettle, qOverload<>(&QTimer::start));
     if (m_notifier)
         connect(m_notifier, &ReportNotifier::changed, this, [this] { scheduleRebuild(); });
 

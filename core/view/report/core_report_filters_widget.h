@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+class QTimer;
 class ReportNotifier;
 class ReportReloadButton;
 class ReportFilterRow;
@@ -67,6 +68,7 @@ private:
     QPointer<ReportNotifier> m_notifier;
     ExtraFilters m_extraFilters;
     ReportFilterRow *m_filterRow;
+    QTimer *m_scrollSettle;
     ReportReloadButton *m_reload = nullptr;
     QPointer<ReportLeftFilterChip> m_chip;
     QList<QWidget *> m_barItems;

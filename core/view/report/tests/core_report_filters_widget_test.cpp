@@ -345,6 +345,42 @@ TEST_F(ReportFiltersBarTest, ABranchChoiceMarksTheReportAndReloadsTheStaffWithou
     EXPECT_EQ(staff->multiField()->shownText(), Lang::txt("tum_personeller"));
 }
 
+TEST_F(ReportFiltersBarTest, TogglesAndTheChipChangeThePageAndOnlyTheChartToggleLists)
+{
+    model->extraCheckItems = {{"a", "A", false}};
+    model->leftFilterContent = [](QWidget *) { return new QLabel("sol"); };
+    build(true);
+    start();
+    auto barItem = [&](const QString &name) -> QWidget * {
+        for (QWidget *w : bar->barItems()) {
+            if (w->objectName() == name)
+                return w;
+        }
+        return nullptr;
+    };
+
+    QTest::mouseClick(barItem("checkItemToggle"), Qt::LeftButton);
+    EXPECT_TRUE(state->extraCheckItemsOpen);
+
+    auto *chip = qobject_cast<ReportLeftFilterChip *>(filter("leftFilterChip"));
+    ASSERT_TRUE(chip);
+    QTest::mouseClick(chip, Qt::LeftButton);
+    settle();
+    EXPECT_TRUE(model->showLeftFilterContent);
+    // The same chip turns its icon over.
+    EXPECT_EQ(filter("leftFilterChip"), chip);
+    EXPECT_TRUE(chip->isOn());
+    EXPECT_FALSE(model->needReload);
+    EXPECT_EQ(server.requests().size(), 1);
+
+    QTest::mouseClick(barItem("chartToggle"), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return server.requests().size() == 2 && !state->loading; }));
+    settle();
+    EXPECT_TRUE(state->chartMode);
+    EXPECT_EQ(server.lastRequest().query.queryItemValue("limit"), "0");
+    EXPECT_FALSE(rowNames().contains("sayfada_goster"));
+}
+
 TEST_F(ReportFiltersBarTest, AnOverflowingRowTakesTheTogglesAndShowsItsArrows)
 {
     model->extraCheckItems = {{"a", "A", false}};
@@ -361,6 +397,10 @@ TEST_F(ReportFiltersBarTest, AnOverflowingRowTakesTheTogglesAndShowsItsArrows)
     ASSERT_TRUE(waitUntil([&] { return rowNames().contains("checkItemToggle"); }));
     EXPECT_EQ(rowNames().mid(0, 2), (QStringList{"checkItemToggle", "chartToggle"}));
     EXPECT_EQ(namesOf(bar->barItems()), (QStringList{"backButton", "filterRow", "reloadButton"}));
+    // Refilling the row must not set off another move: the bar stays as it is.
+    const QPointer<QWidget> first = bar->filterRow()->filters().first();
+    QTest::qWait(400);
+    EXPECT_TRUE(first && bar->filterRow()->filters().first() == first.data());
     ASSERT_TRUE(waitUntil([&] { return bar->filterRow()->forwardArrow()->isVisible(); }));
     EXPECT_FALSE(bar->filterRow()->backArrow()->isVisible());
 
@@ -394,7 +434,8 @@ TEST_F(ReportFiltersBarTest, ScreenshotOfTheBar)
     build(true);
     start();
     emit choice("cinsiyet")->activated(2);
-    ASSERT_TRUE(waitUntil([&] { return bar->filterRow()->forwardArrow()->isVisible(); }));
+    // Too wide for the window: the toggles scroll with the filters.
+    ASSERT_TRUE(waitUntil([&] { return rowNames().contains("checkItemToggle"); }));
     settle();
     EXPECT_TRUE(saveScreenshot(&window, "report_filter_bar"));
 }
