@@ -381,6 +381,31 @@ TEST_F(ReportFiltersBarTest, TogglesAndTheChipChangeThePageAndOnlyTheChartToggle
     EXPECT_FALSE(rowNames().contains("sayfada_goster"));
 }
 
+TEST_F(ReportFiltersBarTest, AppliedBranchesMarkTheReportWithoutListing)
+{
+    model->showMultiBranch = true;
+    build();
+    start();
+    auto *chooser = qobject_cast<ReportBranchChooser *>(filter("branchChooser"));
+    ASSERT_TRUE(chooser && chooser->multiField());
+    chooser->multiField()->open();
+    tick("b1");
+    tick("b3");
+    apply();
+    ASSERT_TRUE(waitUntil([&] { return model->needReload; }));
+    EXPECT_EQ(idsOf(model->selectedBranchList), (QStringList{"b1", "b3"}));
+    settle();
+    chooser = qobject_cast<ReportBranchChooser *>(filter("branchChooser"));
+    ASSERT_TRUE(chooser && chooser->multiField());
+    EXPECT_EQ(chooser->multiField()->shownText(), "2 " + Lang::txt("sube") + " ");
+    // The staff chooser was never asked for: neither a staff list nor a listing is requested.
+    EXPECT_EQ(server.requests().size(), 1);
+
+    QTest::mouseClick(bar->reloadButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return server.requests().size() == 2; }));
+    EXPECT_EQ(server.lastRequest().query.queryItemValue("branch", QUrl::FullyDecoded), R"(["b1","b3"])");
+}
+
 TEST_F(ReportFiltersBarTest, AnOverflowingRowTakesTheTogglesAndShowsItsArrows)
 {
     model->extraCheckItems = {{"a", "A", false}};
@@ -395,6 +420,8 @@ TEST_F(ReportFiltersBarTest, AnOverflowingRowTakesTheTogglesAndShowsItsArrows)
 
     window.resize(700, 120);
     ASSERT_TRUE(waitUntil([&] { return rowNames().contains("checkItemToggle"); }));
+    // A narrow window shows the reload button as its icon only.
+    ASSERT_TRUE(waitUntil([&] { return bar->reloadButton()->text().isEmpty(); }));
     EXPECT_EQ(rowNames().mid(0, 2), (QStringList{"checkItemToggle", "chartToggle"}));
     EXPECT_EQ(namesOf(bar->barItems()), (QStringList{"backButton", "filterRow", "reloadButton"}));
     // Refilling the row must not set off another move: the bar stays as it is.

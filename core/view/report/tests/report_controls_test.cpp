@@ -55,34 +55,6 @@ QList<ParseObject> staff(int count)
     return list;
 }
 
-// The shown widget of that name inside the open dialog; rebuilt bodies leave hidden ones behind.
-template<typename T>
-T *inDialog(const QString &name)
-{
-    DialogOverlay *overlay = openOverlay();
-    if (!overlay)
-        return nullptr;
-    for (T *child : overlay->findChildren<T *>(name)) {
-        if (child->isVisible())
-            return child;
-    }
-    return nullptr;
-}
-
-void tick(const QString &id)
-{
-    auto *box = inDialog<SCheckbox>(QStringLiteral("choice_") + id);
-    ASSERT_TRUE(box) << id.toStdString();
-    QTest::mouseClick(box->box(), Qt::LeftButton);
-}
-
-void apply()
-{
-    auto *button = inDialog<SButton>(QStringLiteral("apply"));
-    ASSERT_TRUE(button && button->frame());
-    QTest::mouseClick(button->frame(), Qt::LeftButton);
-}
-
 class ReportControlsTest : public RestTest
 {
 protected:
