@@ -8,6 +8,7 @@
 #include "core/notifier/branch_notifier.h"
 #include "core/notifier/report_notifier.h"
 #include "core/view/dialog/dialog_overlay.h"
+#include "core/view/page_stack.h"
 #include "core/view/report/core_report_filters_widget.h"
 #include "core/view/report/report_choosers.h"
 #include "core/view/report/report_date_controls.h"
@@ -24,6 +25,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 namespace {
@@ -95,7 +97,7 @@ protected:
         bar = new CoreReportFiltersWidget(model, state);
         if (extra)
             bar->setExtraFilters(extra);
-        window.layout()->addWidget(bar);
+        (pageLayout ? pageLayout : window.layout())->addWidget(bar);
         QApplication::processEvents();
     }
     // The first listing, as the page starts it; the bar then shows its filters.
@@ -131,8 +133,9 @@ protected:
     QWidget window;
     std::shared_ptr<CoreReportModel> model = CoreReportModel::create();
     CoreReportFiltersWidget::ExtraFilters extra;
+    QLayout *pageLayout = nullptr;  // where the bar goes; the window when none
     ReportNotifier *state = nullptr;
-    CoreReportFiltersWidget *bar = nullptr;
+    QPointer<CoreReportFiltersWidget> bar;
 };
 
 TEST_F(ReportFiltersBarTest, BeforeTheFirstStartOnlyTheBackButtonAndCheckItemToggleShow)
@@ -147,6 +150,23 @@ TEST_F(ReportFiltersBarTest, BeforeTheFirstStartOnlyTheBackButtonAndCheckItemTog
     start();
     EXPECT_EQ(namesOf(bar->barItems()),
               (QStringList{"backButton", "checkItemToggle", "chartToggle", "filterRow", "reloadButton"}));
+}
+
+TEST_F(ReportFiltersBarTest, TheBackButtonClosesThePage)
+{
+    auto *stack = new PageStack;
+    window.layout()->addWidget(stack);
+    stack->setRoot(new QWidget);
+    auto *page = new QWidget;
+    pageLayout = new QVBoxLayout(page);
+    auto closed = stack->push(page);
+    build();
+    start();
+    QWidget *back = bar->barItems().value(0);
+    ASSERT_TRUE(back && back->objectName() == "backButton");
+    QTest::mouseClick(back, Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return stack->depth() == 1; }));
+    EXPECT_TRUE(waitUntil([&] { return closed.isReady(); }));
 }
 
 TEST_F(ReportFiltersBarTest, NoBackButtonInsideAWebView)
