@@ -4,6 +4,7 @@
 #include "core/controls/s_text_input.h"
 #include "core/init_app.h"
 #include "core/lang/lang.h"
+#include "core/mixin/report.h"
 #include "core/module/providers.h"
 #include "core/notifier/branch_notifier.h"
 #include "core/notifier/report_notifier.h"
@@ -239,6 +240,30 @@ INSTANTIATE_TEST_SUITE_P(
         OrderCase{"plainReportHasNoFieldFilter", [](CoreReportModel &m) { m.hideAlanFilteresi = false; },
                   {"extra", "branchChooser", "sayfada_goster", "dateControls"}}),
     [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(ReportFiltersBarTest, WithoutFiltersOfItsOwnTheBarShowsThoseOfItsPage)
+{
+    CoreReportPage::Operations o;
+    o.authorities = [] { return QStringList{"free"}; };
+    o.model = model;
+    o.query = [](ReportNotifier::ModelPtr) -> QCoro::Task<RestResult> {
+        const ApiRequest request;
+        co_return co_await request.get(QStringLiteral("rapor"), QStringLiteral("deneme"), QJsonObject());
+    };
+    o.extraFilters = [](ReportNotifier *, QWidget *) {
+        auto *label = new QLabel("Sayfanın filtresi");
+        label->setObjectName("pageExtra");
+        return QList<QWidget *>{label};
+    };
+    std::unique_ptr<CoreReportPage> page = std::make_unique<CoreReportPage>(o);
+    auto *column = new QVBoxLayout(page.get());
+    window.layout()->addWidget(page.get());
+    bar = new CoreReportFiltersWidget(model, page->notifier(), page.get());
+    column->addWidget(bar);
+    ASSERT_TRUE(waitUntil([&] { return bar->filterRow()->isVisible(); }));
+    EXPECT_EQ(rowNames().value(0), "pageExtra");
+    EXPECT_TRUE(waitUntil([&] { return server.requests().size() == 1 && !page->notifier()->loading; }));
+}
 
 TEST_F(ReportFiltersBarTest, FirstBuildTakesTheApplicationsBranchesAndTicksItsChoice)
 {
