@@ -10,6 +10,7 @@
 #include "core/view/dialog/loader_dialog.h"
 #include "core/view/report/report_choosers.h"
 #include "core/view/report/report_date_controls.h"
+#include "core/view/report/tests/report_test_helpers.h"
 #include "tests/support/rest_test.h"
 #include "tests/support/screenshots.h"
 
@@ -25,6 +26,8 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+using namespace ReportTestHelpers;
 
 QDateTime at(int y, int m, int d, int h = 0)
 {
@@ -52,75 +55,17 @@ QList<ParseObject> staff(int count)
     return list;
 }
 
-QStringList idsOf(const QList<ParseObject> &records)
-{
-    QStringList ids;
-    for (const ParseObject &r : records)
-        ids.append(r.objectId());
-    return ids;
-}
-
-QStringList namesOf(const QList<QWidget *> &widgets)
-{
-    QStringList names;
-    for (const QWidget *w : widgets)
-        names.append(w->objectName());
-    return names;
-}
-
-DialogOverlay *openOverlay()
-{
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (auto *overlay = qobject_cast<DialogOverlay *>(widget); overlay && overlay->isOpen() && overlay->isVisible())
-            return overlay;
-    }
-    return nullptr;
-}
-
-// The shown widget of that name inside the open dialog; rebuilt bodies leave hidden ones behind.
-template<typename T>
-T *inDialog(const QString &name)
-{
-    DialogOverlay *overlay = openOverlay();
-    if (!overlay)
-        return nullptr;
-    for (T *child : overlay->findChildren<T *>(name)) {
-        if (child->isVisible())
-            return child;
-    }
-    return nullptr;
-}
-
-void tick(const QString &id)
-{
-    auto *box = inDialog<SCheckbox>(QStringLiteral("choice_") + id);
-    ASSERT_TRUE(box) << id.toStdString();
-    QTest::mouseClick(box->box(), Qt::LeftButton);
-}
-
-void apply()
-{
-    auto *button = inDialog<SButton>(QStringLiteral("apply"));
-    ASSERT_TRUE(button && button->frame());
-    QTest::mouseClick(button->frame(), Qt::LeftButton);
-}
-
 class ReportControlsTest : public RestTest
 {
 protected:
     void SetUp() override
     {
         RestTest::SetUp();
-        window.resize(1400, 700);
-        new QHBoxLayout(&window);
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_TRUE(showRowWindow(window, 1400, 700));
     }
     void TearDown() override
     {
-        while (DialogOverlay *overlay = openOverlay())
-            overlay->dismiss();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        closeDialogs();
         RestTest::TearDown();
     }
     template<typename T>

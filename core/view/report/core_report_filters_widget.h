@@ -1,0 +1,80 @@
+#pragma once
+
+#include "core/model/core_report_model.h"
+#include "core/view/report/report_filter_parts.h"
+
+#include <QList>
+#include <QPointer>
+#include <functional>
+#include <memory>
+
+class QTimer;
+class ReportNotifier;
+class ReportReloadButton;
+class ReportFilterRow;
+class ReportLeftFilterChip;
+struct ReportStaffChange;
+
+// The filter bar at the top of a report page: back button, the check-item and chart toggles,
+// then (once the report has started) the scrolling row of filters - left-filter chip, the
+// page's own controls, gender, branch, staff, sort order, page size, dates and fields - and the
+// reload button. Every control writes into the report's definition and raises its reload mark;
+// only the reload button and the quick date buttons list. The bar is drawn anew from the
+// definition on every change of the report state.
+class CoreReportFiltersWidget : public ReportFilterBarFrame
+{
+    Q_OBJECT
+public:
+    // The page's own filter controls, asked for on every redraw.
+    using ExtraFilters = std::function<QList<QWidget *>(ReportNotifier *state, QWidget *context)>;
+
+    CoreReportFiltersWidget(std::shared_ptr<CoreReportModel> model, ReportNotifier *notifier,
+                            QWidget *parent = nullptr);
+
+    // Without this the bar asks the report page it stands in.
+    void setExtraFilters(ExtraFilters extraFilters);
+
+    // The filter row overflows its room.
+    bool isScrollable() const;
+    ReportFilterRow *filterRow() const { return m_filterRow; }
+    ReportReloadButton *reloadButton() const { return m_reload; }
+    // The items of the bar outside the filter row, in order (object names "backButton",
+    // "checkItemToggle", "chartToggle", "filterRow", "reloadButton").
+    QList<QWidget *> barItems() const { return m_barItems; }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    CoreReportModel &definition() const;
+    void scheduleRebuild();
+    void rebuild();
+    QList<QWidget *> toggles();
+    QList<QWidget *> filters();
+    QWidget *choiceFilter(ReportChoiceFilter::Kind kind, const QString &value);
+    QWidget *branchChooser();
+    QWidget *staffChooser();
+    QWidget *dateControls();
+    QWidget *fieldChooser();
+    void reloadStaff();
+    std::function<void(const ReportStaffChange &)> staffHandler();
+    // Tells the report state, whose change notification redraws the bar.
+    void redraw();
+    // Marks the definition changed and installs it again, which redraws the bar.
+    void changedModel();
+    void list();
+
+    std::shared_ptr<CoreReportModel> m_model;
+    QPointer<ReportNotifier> m_notifier;
+    ExtraFilters m_extraFilters;
+    ReportFilterRow *m_filterRow;
+    QTimer *m_scrollSettle;
+    ReportReloadButton *m_reload = nullptr;
+    QPointer<ReportLeftFilterChip> m_chip;
+    QList<QWidget *> m_barItems;
+    QList<QWidget *> m_transient;
+    bool m_branchesInitialized = false;
+    bool m_rebuildPending = false;
+    bool m_togglesInRow = false;
+    bool m_mobile = false;
+};
