@@ -20,6 +20,8 @@
 #include "core/view/app_start.h"
 #include "core/view/page_stack.h"
 #include "core/view/main_screen.h"
+#include "core/mixin/report.h"
+#include "core/view/report/core_report_filters_widget.h"
 #include "core/view/sistem_duyuru_page.h"
 #include "core/mixin/shell_state.h"
 #include "core/controls/yardim_kapsam.h"
@@ -97,6 +99,11 @@ QCoro::Task<> initApp(QList<std::shared_ptr<AppTemplate>> templates, std::functi
     ModuleNavManager::initProfileButtons();
 
     Providers::install(applicationProviders());
+    // Report pages carry the filter bar.
+    ReportPageBase::filterBarFactory = [](std::shared_ptr<CoreReportModel> model, ReportNotifier *notifier,
+                                          QWidget *parent) -> QWidget * {
+        return new CoreReportFiltersWidget(std::move(model), notifier, parent);
+    };
     // The main screen opens the live channel when the panel is ready and closes it on leaving.
     MainScreen::liveChannel().reConnect = [] {
         if (auto *channel = Providers::get<WebSocketNotifier>())
