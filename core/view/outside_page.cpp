@@ -58,9 +58,10 @@ QPushButton *flatButton(const QString &icon, const QColor &color, QLabel *text, 
     if (text) {
         text->setAttribute(Qt::WA_TransparentForMouseEvents);
         row->addWidget(text, 1);
+    } else {
+        row->addStretch(1);
     }
     button->setMinimumHeight(36);
-    button->setSizePolicy(text ? QSizePolicy::Expanding : QSizePolicy::Fixed, QSizePolicy::Fixed);
     return button;
 }
 
@@ -122,11 +123,13 @@ QWidget *OutsidePage::buildHeader(const HeaderOptions &options, std::function<vo
         }
     }
     QPushButton *back = flatButton(QStringLiteral("arrow_back"), foreground, title, QStringLiteral("headerBack"));
+    back->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     QObject::connect(back, &QPushButton::clicked, strip, [onBack] { onBack(); });
     row->addWidget(back, 1);
     if (options.gapBeforeClose)
         row->addSpacing(10);
     QPushButton *close = flatButton(QStringLiteral("clear"), foreground, nullptr, QStringLiteral("headerClose"));
+    close->setFixedWidth(52);
     QObject::connect(close, &QPushButton::clicked, strip, [onClose] { onClose(); });
     row->addWidget(close);
 
