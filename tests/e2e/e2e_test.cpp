@@ -30,8 +30,16 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <csignal>
+#include <sys/prctl.h>
 
 namespace {
+
+// A child started by a test ends with the test program, also when the test program dies.
+void endWithThisProcess(QProcess &process)
+{
+    process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
+}
 
 // The local back end as its own process on a free loopback port, with its own data file.
 class Backend
@@ -40,6 +48,7 @@ public:
     explicit Backend(const QString &dataFile)
     {
         m_process.setProcessChannelMode(QProcess::MergedChannels);
+        endWithThisProcess(m_process);
         m_process.start(QStringLiteral(SORVANTA_LOCALBACKEND_PATH),
                         {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--data"), dataFile,
                          QStringLiteral("--quiet")});
@@ -337,6 +346,7 @@ TEST_F(EndToEndTest, SecondStartOfTheProgramOpensTheSavedAccount)
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     program.setProcessEnvironment(environment);
     program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    endWithThisProcess(program);
     program.start(QStringLiteral(SORVANTA_PROGRAM_PATH), {});
     ASSERT_TRUE(program.waitForStarted(10000));
     EXPECT_TRUE(backend->saw(QStringLiteral("GET /api/1001/session/become"), 20000));
