@@ -48,13 +48,18 @@ bool RecordStore::open(const QString &path)
     }
     if (!createTables())
         return false;
-    if (isEmpty()) {
-        db.transaction();
-        for (const DemoRecord &record : DemoData::records())
+    const bool fresh = isEmpty();
+    db.transaction();
+    for (const DemoRecord &record : DemoData::records()) {
+        // A file from an earlier start keeps its records as they are; it only gains the demo
+        // records added since, so a module's new demo data reaches every machine.
+        if (fresh)
             insert(record);
-        db.commit();
-        m_seeded = true;
+        else
+            insertIfMissing(record);
     }
+    db.commit();
+    m_seeded = fresh;
     return true;
 }
 
@@ -85,12 +90,22 @@ bool RecordStore::isEmpty() const
 
 void RecordStore::insert(const DemoRecord &record)
 {
+    // A record written again keeps its creation time.
+    write(record, QStringLiteral("DO UPDATE SET tenant = excluded.tenant, data = excluded.data, "
+                                 "updated_at = excluded.updated_at"));
+}
+
+void RecordStore::insertIfMissing(const DemoRecord &record)
+{
+    write(record, QStringLiteral("DO NOTHING"));
+}
+
+void RecordStore::write(const DemoRecord &record, const QString &onConflict)
+{
     const QString now = parseDateText(QDateTime::currentDateTimeUtc());
     QSqlQuery q(QSqlDatabase::database(m_connection));
-    // A record written again keeps its creation time.
-    q.prepare(QStringLiteral("INSERT INTO records VALUES (?, ?, ?, ?, ?, ?) ON CONFLICT (class_name, object_id) "
-                             "DO UPDATE SET tenant = excluded.tenant, data = excluded.data, "
-                             "updated_at = excluded.updated_at"));
+    q.prepare(QStringLiteral("INSERT INTO records VALUES (?, ?, ?, ?, ?, ?) ON CONFLICT (class_name, object_id) ")
+              + onConflict);
     q.addBindValue(record.className);
     q.addBindValue(record.objectId);
     q.addBindValue(record.tenant);

@@ -32,8 +32,12 @@ public:
     QString errorText() const { return m_error; }
     // True when this opening created the tables and wrote the demo records.
     bool seeded() const { return m_seeded; }
+    // The database connection of this store (tests reach into the file through it).
+    QString connectionName() const { return m_connection; }
 
     void insert(const DemoRecord &record);
+    // Writes the record only when no record of that class and id exists yet.
+    void insertIfMissing(const DemoRecord &record);
     // The stored fields, with "objectId", "createdAt" and "updatedAt"; hidden fields included.
     std::optional<QJsonObject> find(const QString &className, const QString &tenant, const QString &objectId) const;
     // The records of a class in one tenant, in identifier order, that the filter accepts.
@@ -47,6 +51,9 @@ public:
 private:
     bool createTables();
     bool isEmpty() const;
+
+    // One insertion with the given ON CONFLICT action (a fixed text, never outside input).
+    void write(const DemoRecord &record, const QString &onConflict);
 
     QString m_connection;
     QString m_error;

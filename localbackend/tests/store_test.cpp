@@ -2,6 +2,9 @@
 #include "localbackend/record_store.h"
 #include "localbackend/tests/backend_fixture.h"
 
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
 namespace {
 
 TEST(RecordStoreTest, FirstOpeningSeedsTheDemoClubAndLaterOnesReuseTheFile)
@@ -41,6 +44,26 @@ TEST(RecordStoreTest, FirstOpeningSeedsTheDemoClubAndLaterOnesReuseTheFile)
     EXPECT_EQ(session->userId, "usr_desk");
     again.removeSession(token);
     EXPECT_FALSE(again.session(token));
+}
+
+TEST(RecordStoreTest, AnOlderFileGainsNewDemoRecordsAndKeepsItsOwn)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("club.sqlite");
+    {
+        RecordStore store;
+        ASSERT_TRUE(store.open(path));
+        // As if the file came from before the new club was added, and its owner was renamed.
+        QSqlQuery q(QSqlDatabase::database(store.connectionName()));
+        ASSERT_TRUE(q.exec("DELETE FROM records WHERE tenant = '1002'"));
+        store.insert({"_User", "usr_admin", "1001", QJsonObject{{"username", "admin"}, {"name", "Değişti"}}});
+    }
+    RecordStore again;
+    ASSERT_TRUE(again.open(path));
+    EXPECT_FALSE(again.seeded());
+    EXPECT_TRUE(again.find("Account", "1002", "acc_1002"));
+    EXPECT_TRUE(again.find("_User", "1002", "usr_yeni"));
+    EXPECT_EQ(again.find("_User", "1001", "usr_admin")->value("name").toString(), "Değişti");
 }
 
 TEST(RecordStoreTest, UnwritableFileIsReported)
