@@ -3,6 +3,7 @@
 #include "core/controls/s_auto_size_text.h"
 #include "core/controls/s_box.h"
 #include "core/controls/s_button.h"
+#include "core/controls/s_layout.h"
 #include "core/init_app.h"
 #include "core/module/providers.h"
 #include "core/notifier/theme_notifier.h"
@@ -28,14 +29,6 @@ constexpr double kElevation = 10;
 constexpr int kGap = 5;
 constexpr int kLabelGap = 3;
 constexpr int kIconSize = 20;
-
-QHBoxLayout *bareRow(QWidget *owner)
-{
-    auto *row = new QHBoxLayout(owner);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
-    return row;
-}
 
 // A box in the primary colour as high as the bar (its start border is the same colour, so the
 // box is one filled area), holding a flat button or a control.
@@ -217,11 +210,8 @@ QWidget *PageAppBar::buildControls()
     m_controls->setWidgetResizable(true);
     m_controls->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_controls->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    m_controls->setAutoFillBackground(false);
-    m_controls->viewport()->setAutoFillBackground(false);
-    m_controls->setWidget(row);
-    // The frame shows through: the scroll area would fill its content with the window colour.
-    row->setAutoFillBackground(false);
+    // The frame shows through.
+    setSeeThroughWidget(m_controls, row);
     if (position == AppBarPosition::right) {
         // A row anchored at its end shows its end first, whenever its length changes.
         QScrollBar *bar = m_controls->horizontalScrollBar();

@@ -2,6 +2,7 @@
 
 #include "core/controls/s_auto_size_text.h"
 
+#include "core/controls/s_layout.h"
 #include "core/lang/lang.h"
 #include "core/module/module_manager.h"
 #include "core/module/theme_manager.h"
@@ -86,14 +87,6 @@ void clearLayout(QWidget *owner, QWidget *keep)
     }
 }
 
-QVBoxLayout *bareLayout(QWidget *owner)
-{
-    auto *layout = new QVBoxLayout(owner);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    return layout;
-}
-
 struct Content
 {
     QWidget *row;
@@ -154,7 +147,7 @@ SButtonFrame::SButtonFrame(QWidget *content, QColor from, QColor to, SButtonGrad
     setFocusPolicy(m_onTap ? Qt::StrongFocus : Qt::NoFocus);
     if (m_onTap)
         setCursor(Qt::PointingHandCursor);
-    auto *layout = bareLayout(this);
+    auto *layout = bareColumn(this);
     if (content)
         layout->addWidget(content);
 }
@@ -309,7 +302,7 @@ SButtonBase::SButtonBase(QWidget *icon, QWidget *parent)
         m_icon->setParent(this);
         m_icon->hide();
     }
-    bareLayout(this);
+    bareColumn(this);
 }
 
 bool SButtonBase::beginBuild(const std::optional<SButtonBilgisi> &info)
@@ -453,7 +446,7 @@ SButtonGrandient::SButtonGrandient(const QString &text, std::function<void()> on
     , m_onTap(std::move(onTap))
     , m_params(std::move(params))
 {
-    bareLayout(this);
+    bareColumn(this);
     rebuild();
 }
 

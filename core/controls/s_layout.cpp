@@ -1,6 +1,7 @@
 #include "core/controls/s_layout.h"
 
 #include <QBoxLayout>
+#include <QScrollArea>
 #include <QEvent>
 #include <QStyle>
 
@@ -191,4 +192,28 @@ void SPositioned::place()
     if (!m_stack)
         return;
     setGeometry(placement(m_options, m_stack->size(), sizeHint(), m_stack->layoutDirection()));
+}
+
+QVBoxLayout *bareColumn(QWidget *owner)
+{
+    auto *column = new QVBoxLayout(owner);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    return column;
+}
+
+QHBoxLayout *bareRow(QWidget *owner)
+{
+    auto *row = new QHBoxLayout(owner);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    return row;
+}
+
+void setSeeThroughWidget(QScrollArea *area, QWidget *content)
+{
+    area->setAutoFillBackground(false);
+    area->viewport()->setAutoFillBackground(false);
+    area->setWidget(content);
+    content->setAutoFillBackground(false);
 }

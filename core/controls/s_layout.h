@@ -12,6 +12,19 @@
 // set, so an absolute alignment becomes directional by dropping that flag.
 Qt::Alignment toDirectionalAlignment(Qt::Alignment alignment);
 
+class QHBoxLayout;
+class QScrollArea;
+class QVBoxLayout;
+
+// A column or row set on the owner, without margins or spacing: the parts stand edge to edge.
+QVBoxLayout *bareColumn(QWidget *owner);
+QHBoxLayout *bareRow(QWidget *owner);
+
+// Puts the content into the scroll area so that whatever is painted behind the area shows
+// through: neither the area, its viewport nor the content fills its background (setWidget
+// alone would turn the content's filling on).
+void setSeeThroughWidget(QScrollArea *area, QWidget *content);
+
 // Space around a child: start and end follow the layout direction.
 struct SInsets
 {

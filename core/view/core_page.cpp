@@ -3,6 +3,7 @@
 #include "core/controller/account_service.h"
 #include "core/controls/s_auto_size_text.h"
 #include "core/controls/s_content_primary_container.h"
+#include "core/controls/s_layout.h"
 #include "core/lang/lang.h"
 #include "core/module/module_manager.h"
 #include "core/module/providers.h"
@@ -16,14 +17,6 @@
 namespace {
 constexpr int kRightBarWideLimit = 1300;
 constexpr int kMenuGap = 15;
-
-QVBoxLayout *bareColumn(QWidget *owner)
-{
-    auto *column = new QVBoxLayout(owner);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    return column;
-}
 
 // Spans of a column: the same on sm and md, its own on lg and on xl.
 GridSpans columnSpans(int smallAndMedium, int large, int extraLarge)

@@ -1,6 +1,7 @@
 #include "core/view/kaydirma_ipucu.h"
 
 #include "core/controls/s_button.h"
+#include "core/controls/s_layout.h"
 
 #include <QLinearGradient>
 #include <QMouseEvent>
@@ -75,10 +76,7 @@ KaydirmaIpucu::KaydirmaIpucu(QWidget *row, const QColor &background, const QColo
     setWidgetResizable(true);
     setAlignment(Qt::AlignVCenter | Qt::AlignTrailing);
     // The app bar's own surface shows through the scroller and the row.
-    setAutoFillBackground(false);
-    viewport()->setAutoFillBackground(false);
-    setWidget(row);
-    row->setAutoFillBackground(false);  // setWidget turns it on
+    setSeeThroughWidget(this, row);
 
     m_startStrip = new EdgeStrip(true, background, foreground, [this] { kaydir(-1); }, this);
     m_endStrip = new EdgeStrip(false, background, foreground, [this] { kaydir(+1); }, this);

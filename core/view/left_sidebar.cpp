@@ -6,6 +6,7 @@
 #include "core/controls/s_box.h"
 #include "core/controls/s_button.h"
 #include "core/controls/s_glyph.h"
+#include "core/controls/s_layout.h"
 #include "core/lang/lang.h"
 #include "core/mixin/manager.h"
 #include "core/mixin/shell_state.h"
@@ -219,15 +220,12 @@ LeftSidebar::LeftSidebar(bool framed, std::function<void()> onEntryChosen, QWidg
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setWidgetResizable(true);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_scroll->setAutoFillBackground(false);
-    m_scroll->viewport()->setAutoFillBackground(false);
     std::function<void()> chosen = m_onEntryChosen;
     m_navigation = new LeftNavPage(QStringLiteral("columun"), m_compact, [chosen](const QString &) {
         if (chosen)
             chosen();
     });
-    m_scroll->setWidget(m_navigation);
-    m_navigation->setAutoFillBackground(false);  // setWidget turns it on; the sidebar paints behind
+    setSeeThroughWidget(m_scroll, m_navigation);  // the sidebar paints behind
     column->addWidget(m_scroll, 1);
 
     m_bottomSlot = new QVBoxLayout;
@@ -248,11 +246,15 @@ LeftSidebar::~LeftSidebar() = default;
 
 void LeftSidebar::apply(bool mobileNavOpen, bool compact)
 {
+    // The home page applies the layout state on every resize: the header and footer are built
+    // again only when what they show changes.
+    const bool changed = !m_applied || mobileNavOpen != m_mobileNavOpen || compact != m_compact;
     m_mobileNavOpen = mobileNavOpen;
     m_compact = compact;
     // An open sidebar of a narrow layout shows the full labels.
     m_navigation->setCompact(mobileNavOpen ? false : compact);
-    rebuildFrame();
+    if (changed)
+        rebuildFrame();
 
     const int target = widthFor(ShellState::isDesktopLayout, compact);
     if (!m_applied) {

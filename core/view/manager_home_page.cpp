@@ -288,13 +288,12 @@ void ManagerHomePage::buildAppBar()
 {
     const bool mobileNavOpen = m_layout && m_layout->leftNavMobile;
     const bool withLeading = !m_framed;
-    const QString shape = QStringLiteral("%1|%2|%3|%4")
-                              .arg(withLeading)
-                              .arg(ShellState::isDesktopLayout)
-                              .arg(mobileNavOpen)
-                              .arg(int(Template::windowWidth(this)) * 85 / 100);
-    if (shape == m_appBarShape && m_appBar)
+    // A resize only changes the room of the items; the bar is built again when its parts change.
+    const QString shape = QStringLiteral("%1|%2|%3").arg(withLeading).arg(ShellState::isDesktopLayout).arg(mobileNavOpen);
+    if (shape == m_appBarShape && m_appBar) {
+        m_appBarItems->setMaximumWidth(int(Template::windowWidth(this) * 0.85));
         return;
+    }
     m_appBarShape = shape;
     delete m_appBar;
 

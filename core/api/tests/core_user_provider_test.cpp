@@ -5,17 +5,10 @@
 
 namespace {
 
-class CoreUserProviderTest : public RestTest
+class CoreUserProviderTest : public SignedInServiceTest<CoreUserProvider>
 {
 protected:
-    void SetUp() override
-    {
-        RestTest::SetUp();
-        useServer(server);
-        signIn("tok", "1234");
-    }
-    TestHttpServer server;
-    CoreUserProvider provider;
+    CoreUserProvider &provider = api;
 };
 
 const QJsonObject kUsers{

@@ -3,6 +3,7 @@
 #include "core/api/core_user_provider.h"
 #include "core/controls/s_button.h"
 #include "core/controls/s_input_decoration.h"
+#include "core/controls/s_layout.h"
 #include "core/controls/s_parse_drop_down.h"
 #include "core/lang/lang.h"
 #include "core/mixin/manager.h"
@@ -17,15 +18,6 @@ namespace {
 const QString kBranchName = QStringLiteral("branchName");
 const QString kNameSurname = QStringLiteral("nameSurname");
 constexpr int kDropDownWidth = 200;
-
-QVBoxLayout *bareColumn(QWidget *owner)
-{
-    // The bar lays its filters side by side; none of them grows.
-    owner->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    auto *column = new QVBoxLayout(owner);
-    column->setContentsMargins(0, 0, 0, 0);
-    return column;
-}
 
 QList<ReportChoice> choicesOf(const QList<ParseObject> &records, const QString &labelField)
 {

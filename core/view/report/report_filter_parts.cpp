@@ -4,6 +4,7 @@
 #include "core/controls/s_button.h"
 #include "core/controls/s_glyph.h"
 #include "core/controls/s_input_decoration.h"
+#include "core/controls/s_layout.h"
 #include "core/controls/s_text.h"
 #include "core/lang/lang.h"
 #include "core/module/app_template.h"
@@ -300,9 +301,7 @@ ReportFilterRow::ReportFilterRow(QWidget *parent)
     m_area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_area->setHorizontalScrollBar(new ThinScrollBar);
     m_area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_area->setWidget(m_content);
-    m_area->viewport()->setAutoFillBackground(false);
-    m_content->setAutoFillBackground(false);
+    setSeeThroughWidget(m_area, m_content);
 
     row->addWidget(m_back);
     row->addWidget(m_area, 1);
