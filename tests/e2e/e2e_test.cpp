@@ -14,6 +14,7 @@
 #include "core/view/report/demo_report_hosts.h"
 #include "core/view/report/report_content.h"
 #include "core/controls/responsive_table.h"
+#include "tests/support/widget_input.h"
 #include "tests/support/screenshots.h"
 #include "tests/support/test_app.h"
 
@@ -177,10 +178,7 @@ protected:
 void press(QWidget *control)
 {
     ASSERT_NE(control, nullptr);
-    if (auto *button = qobject_cast<SButtonBase *>(control))
-        QTest::mouseClick(button->frame(), Qt::LeftButton);
-    else if (auto *plain = qobject_cast<QPushButton *>(control))
-        plain->click();
+    pressControl(control);
 }
 
 void type(QWidget *page, const QString &field, const QString &text)

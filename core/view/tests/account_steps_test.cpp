@@ -5,6 +5,7 @@
 #include "core/view/first_start_page.h"
 #include "core/view/page_stack.h"
 #include "core/view/sistem_duyuru_page.h"
+#include "tests/support/widget_input.h"
 #include "tests/support/rest_test.h"
 #include "tests/support/screenshots.h"
 
@@ -86,9 +87,7 @@ protected:
     }
     void TearDown() override
     {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (auto *dialog = qobject_cast<QDialog *>(w); dialog && dialog->isVisible())
-                dialog->reject();
+        rejectOpenDialogs();
         stack.reset();
         QTest::qWait(0);
         Template::setUrlOpener({});

@@ -6,6 +6,7 @@
 #include "core/controller/account_service.h"
 #include "core/init_app.h"
 #include "core/lang/lang.h"
+#include "tests/support/widget_input.h"
 #include "tests/support/rest_test.h"
 #include "tests/support/screenshots.h"
 
@@ -83,12 +84,7 @@ protected:
     {
         QWidget *control = find(name);
         ASSERT_NE(control, nullptr) << name.toStdString();
-        if (auto *button = qobject_cast<SButtonBase *>(control))
-            QTest::mouseClick(button->frame(), Qt::LeftButton);
-        else if (auto *plain = qobject_cast<QPushButton *>(control))
-            plain->click();
-        else if (auto *icon = qobject_cast<SIconButton *>(control))
-            QTest::mouseClick(icon, Qt::LeftButton);
+        pressControl(control);
     }
 
     bool pressable(const QString &name)

@@ -15,6 +15,7 @@
 #include "core/notifier/menu_notifier.h"
 #include "core/notifier/selected_page_notifier.h"
 #include "core/view/page_stack.h"
+#include "tests/support/widget_input.h"
 #include "tests/support/screenshots.h"
 #include "tests/support/test_app.h"
 
@@ -67,14 +68,7 @@ void seed(const QList<AccountModel> &accounts, const QStringList &extra = {})
 void tap(QWidget *control)
 {
     ASSERT_NE(control, nullptr);
-    if (auto *button = qobject_cast<SButtonBase *>(control)) {
-        ASSERT_NE(button->frame(), nullptr);
-        QTest::mouseClick(button->frame(), Qt::LeftButton);
-    } else if (auto *gradient = qobject_cast<SButtonGrandient *>(control)) {
-        QTest::mouseClick(gradient->frame(), Qt::LeftButton);
-    } else if (auto *plain = qobject_cast<QPushButton *>(control)) {
-        plain->click();
-    }
+    pressControl(control);
 }
 
 QDialog *openDialog(const QString &name)
@@ -113,9 +107,7 @@ protected:
 
     void TearDown() override
     {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (auto *dialog = qobject_cast<QDialog *>(w); dialog && dialog->isVisible())
-                dialog->reject();
+        rejectOpenDialogs();
         stack.reset();
         QTest::qWait(0);
         CustomHesaplarPage::resetCalls();
