@@ -463,11 +463,18 @@ std::shared_ptr<CoreReportModel> CoreReportModel::create(CoreReportOptions o)
 
 std::optional<QString> CoreReportModel::getBranch() const
 {
-    if (brachList.size() != 1 && showMultiBranch)
-        return idListJson(selectedBranchList);
-    if (!selectedBranch)
+    return branchValue(brachList, showMultiBranch, selectedBranch, selectedBranchList);
+}
+
+std::optional<QString> CoreReportModel::branchValue(const QList<ParseObject> &offered, bool multiBranch,
+                                                    const std::optional<ParseObject> &selected,
+                                                    const QList<ParseObject> &selectedList)
+{
+    if (offered.size() != 1 && multiBranch)
+        return idListJson(selectedList);
+    if (!selected)
         return std::nullopt;
-    return selectedBranch->objectId();
+    return selected->objectId();
 }
 
 QString CoreReportModel::getStaff() const

@@ -227,6 +227,12 @@ public:
     // The branch value of a back-end call: in multi-branch mode (unless exactly one branch is
     // offered) the JSON list of the chosen branches' ids, else the chosen branch's id or nothing.
     std::optional<QString> getBranch() const;
+    // The branch value rule: in multi-branch mode (unless exactly one branch is offered) the JSON
+    // list of the chosen identifiers ("[]" for none); otherwise the chosen branch's identifier,
+    // or none for all branches.
+    static std::optional<QString> branchValue(const QList<ParseObject> &offered, bool multiBranch,
+                                              const std::optional<ParseObject> &selected,
+                                              const QList<ParseObject> &selectedList);
     // The JSON list of the chosen staff's ids.
     QString getStaff() const;
     // Nothing for "all", else the gender.

@@ -1,5 +1,7 @@
 #include "core/view/report/report_choosers.h"
 
+#include "core/model/core_report_model.h"
+
 #include "core/api/core_user_provider.h"
 #include "core/controls/s_button.h"
 #include "core/controls/s_input_decoration.h"
@@ -9,8 +11,6 @@
 #include "core/mixin/manager.h"
 #include "core/notifier/branch_notifier.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QVBoxLayout>
 #include <memory>
 
@@ -74,15 +74,8 @@ const ReportMultiSelectKind ReportBranchChooser::kKind{QStringLiteral("sube_filt
 
 std::optional<QString> reportBranchValue(const ReportBranchValues &values)
 {
-    if (values.showMultiBranch && values.branches.size() != 1) {
-        QJsonArray ids;
-        for (const QString &id : idsOf(values.selectedBranchList))
-            ids.append(id);
-        return QString::fromUtf8(QJsonDocument(ids).toJson(QJsonDocument::Compact));
-    }
-    if (!values.selectedBranch)
-        return std::nullopt;
-    return recordIdText(*values.selectedBranch);
+    return CoreReportModel::branchValue(values.branches, values.showMultiBranch, values.selectedBranch,
+                                        values.selectedBranchList);
 }
 
 ReportBranchValues reportBranchesFromHolder(ReportBranchValues values)
