@@ -276,6 +276,17 @@ QFont SIconGlyph::glyphFont(int pixelSize)
     return font;
 }
 
+QPixmap SIconGlyph::pixmap(const QString &iconData, const QColor &color, int size, qreal ratio)
+{
+    QPixmap picture(QSize(size, size) * ratio);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    paintGlyph(painter, QRectF(0, 0, size, size), iconData, color);
+    return picture;
+}
+
 void SIconGlyph::paintGlyph(QPainter &painter, const QRectF &box, const QString &iconData, const QColor &color)
 {
     painter.save();

@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QPointer>
 #include <QString>
+#include <QPixmap>
 #include <QWidget>
 #include <functional>
 #include <optional>
@@ -271,6 +272,9 @@ public:
     // The icon font at a pixel size; an icon's name shapes into its one glyph.
     static QFont glyphFont(int pixelSize);
     static void paintGlyph(QPainter &painter, const QRectF &box, const QString &iconData, const QColor &color);
+    // The glyph drawn once into a transparent picture of size x size logical pixels, for the
+    // icon of a plain button or label; `ratio` is the screen's device pixel ratio.
+    static QPixmap pixmap(const QString &iconData, const QColor &color, int size, qreal ratio = 1);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

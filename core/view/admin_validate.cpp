@@ -67,13 +67,7 @@ QString directional(const QString &icon)
 
 QIcon glyphIcon(const QString &icon, const QColor &color)
 {
-    const int size = 18;
-    QPixmap pixmap(size * 2, size * 2);
-    pixmap.setDevicePixelRatio(2);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    SIconGlyph::paintGlyph(p, QRectF(0, 0, size, size), directional(icon), color);
-    return QIcon(pixmap);
+    return QIcon(SIconGlyph::pixmap(directional(icon), color, 18, 2));
 }
 
 // A flat text link with an optional icon.

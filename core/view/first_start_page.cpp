@@ -163,12 +163,7 @@ QVariantAnimation *AccountStep::fadeIn(QWidget *widget, int durationMs)
 
 QPixmap AccountStep::glyph(const QString &icon, const QColor &color, int size)
 {
-    QPixmap picture(size, size);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    SIconGlyph::paintGlyph(painter, QRectF(0, 0, size, size), icon, color);
-    return picture;
+    return SIconGlyph::pixmap(icon, color, size);
 }
 
 QWidget *AccountStep::centredCard(QWidget *card)

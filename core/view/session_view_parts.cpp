@@ -78,16 +78,8 @@ QPushButton *textButton(const QString &label, QObject *receiver, std::function<v
     if (!iconName.isEmpty()) {
         // The icon font's glyph drawn once into the button's icon, in the caption's colour.
         const int size = 18;
-        const qreal ratio = button->devicePixelRatioF();
-        QPixmap picture(QSize(size, size) * ratio);
-        picture.setDevicePixelRatio(ratio);
-        picture.fill(Qt::transparent);
-        QPainter painter(&picture);
-        painter.setRenderHint(QPainter::Antialiasing);
-        SIconGlyph::paintGlyph(painter, QRectF(0, 0, size, size), iconName,
-                               ThemeApplier::colors().onSurface());
-        painter.end();
-        button->setIcon(QIcon(picture));
+        button->setIcon(QIcon(SIconGlyph::pixmap(iconName, ThemeApplier::colors().onSurface(), size,
+                                                 button->devicePixelRatioF())));
         button->setIconSize(QSize(size, size));
     }
     QObject::connect(button, &QPushButton::clicked, receiver, [action = std::move(action)] { action(); });
