@@ -18,6 +18,7 @@
 #include "tests/support/screenshots.h"
 #include "tests/support/test_app.h"
 
+#include <QCursor>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -118,6 +119,8 @@ protected:
     {
         resetApplication();
         CustomHesaplarPage::autoLoginTried = false;
+        // The pointer stays off the window, so the sidebar does not widen under it.
+        QCursor::setPos(5000, 5000);
         backend = std::make_unique<Backend>(dir.filePath(QStringLiteral("club.sqlite")));
         ASSERT_GT(backend->port(), 0);
         // The panel's run configuration: every address on the back end, a keychain service of
