@@ -1,6 +1,7 @@
 #include "core/lang/lang.h"
 
 #include <QDebug>
+#include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -22,6 +23,26 @@ LangState &state()
     return s;
 }
 
+// Adds the texts of one translation file; false when there is no such file.
+bool readFile(const QString &path, const QString &code, Table &t)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QJsonParseError error{};
+    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &error);
+    if (!doc.isObject()) {
+        qWarning().noquote() << "Lang: translation file" << path << "of" << code
+                             << "is not a JSON map:" << error.errorString();
+        return true;
+    }
+    const QJsonObject o = doc.object();
+    for (auto i = o.begin(); i != o.end(); ++i)
+        if (i.value().isString())
+            t.insert(i.key(), i.value().toString());
+    return true;
+}
+
 // Reads a language's file once; a missing or broken file counts as an empty table.
 const Table &table(const QString &code)
 {
@@ -31,21 +52,12 @@ const Table &table(const QString &code)
         return *it;
 
     Table t;
-    QFile file(s.source + QLatin1Char('/') + code + QStringLiteral(".json"));
-    if (file.open(QIODevice::ReadOnly)) {
-        QJsonParseError error{};
-        const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &error);
-        if (doc.isObject()) {
-            const QJsonObject o = doc.object();
-            for (auto i = o.begin(); i != o.end(); ++i)
-                if (i.value().isString())
-                    t.insert(i.key(), i.value().toString());
-        } else {
-            qWarning().noquote() << "Lang: translation file of" << code << "is not a JSON map:" << error.errorString();
-        }
-    } else {
+    if (!readFile(s.source + QLatin1Char('/') + code + QStringLiteral(".json"), code, t))
         qWarning().noquote() << "Lang: no translation file for" << code;
-    }
+    // Each area of the panel may keep its texts in a folder of its own, one file per language.
+    const QStringList areas = QDir(s.source).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QString &area : areas)
+        readFile(s.source + QLatin1Char('/') + area + QLatin1Char('/') + code + QStringLiteral(".json"), code, t);
     return *s.loaded.insert(code, t);
 }
 

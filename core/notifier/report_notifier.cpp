@@ -126,6 +126,11 @@ QString ReportNotifier::permissionText(const QString &key) const
 
 QCoro::Task<> ReportNotifier::fetchExec()
 {
+    return load(false);
+}
+
+QCoro::Task<> ReportNotifier::load(bool wait)
+{
     if (!isAuthority()) {
         loading = false;
         m_error = permissionText(QStringLiteral("yetkisiz_islem"));
@@ -148,6 +153,14 @@ QCoro::Task<> ReportNotifier::fetchExec()
     if (generation != m_generation)
         co_return;
     setPagingWindow();
+    if (wait) {
+        const bool applied = co_await execQuery(generation);
+        if (applied && self) {
+            loading = false;
+            emit changed();
+        }
+        co_return;
+    }
     QCoro::connect(execQuery(generation), this, [this](bool applied) {
         if (!applied)
             return;
@@ -202,6 +215,11 @@ QCoro::Task<bool> ReportNotifier::execQuery(quint64 generation)
         co_return false;
     if (!answer.success) {
         items.clear();
+        loadedItems.clear();
+        m_shownPositions.clear();
+        m_textCache.clear();
+        m_rowCellCache.clear();
+        ++viewVersion;
         recomputePages();
         const QString message = answer.errorText();
         qWarning().noquote() << "execQuery" << message;
@@ -240,6 +258,8 @@ void ReportNotifier::applyAnswer(const QJsonObject &result)
         buildAutoColumns(result);
 
     loadedItems = items;
+    m_textCache.clear();
+    m_rowCellCache.clear();
     serverTotalCount = totalCount;
     serverSumText = m_model->sumArea;
     const std::optional<double> own = clientSum(loadedItems, sumField.value_or(QString()), sumSignField.value_or(QString()));
@@ -328,13 +348,6 @@ void ReportNotifier::buildAutoColumns(const QJsonObject &result)
             }
             return texts;
         });
-}
-
-void ReportNotifier::sutunFiltresiniYenidenUygula()
-{
-    items = loadedItems;
-    totalCount = serverTotalCount;
-    m_model->sumArea = serverSumText;
 }
 
 void ReportNotifier::recomputePages()
@@ -491,6 +504,8 @@ void ReportNotifier::appendItem(const ReportRow &row)
 void ReportNotifier::clearItems()
 {
     items.clear();
+    m_shownPositions.clear();
+    ++viewVersion;
     totalCount = 0;
     emit changed();
 }

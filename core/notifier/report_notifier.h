@@ -3,9 +3,13 @@
 #include "core/api/rest_result.h"
 #include "core/controls/report_cell.h"
 #include "core/model/core_report_model.h"
+#include "core/model/rapor_grubu.h"
 
+#include <QHash>
 #include <QList>
 #include <QObject>
+#include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QCoroTask>
@@ -26,6 +30,16 @@ struct ReportHeader
     bool centred = false;
     std::optional<TextStyle> style;
     std::function<QWidget *(QWidget *parent)> widget;
+    // The header offers the column filter, sort and grouping (a column with a visible name).
+    bool sutunBasligi = false;
+};
+
+// The accepted cell texts of one filtered column, in the order they were chosen.
+struct SutunFiltresiGirdisi
+{
+    QString key;
+    QStringList values;
+    QSet<QString> lookup;
 };
 
 // The state holder of one report page: the definition, the host's operations, and the query
@@ -77,6 +91,55 @@ public:
     // Notifies the listeners, so the page is drawn again.
     void notify() { emit changed(); }
 
+    // ---- Column filter and sort (client side, on the loaded rows) ----
+    // The number of an old-style column key ("#3" gives 3), nothing for other keys.
+    static std::optional<int> eskiSutunNo(const QString &key);
+    // The visible automatic column with the key, or null.
+    const AutoReportColumn *sutunBul(const QString &key) const;
+    QString sutunAdi(const QString &key) const;
+    // The cell texts of a row the host draws; none without a drawing context.
+    QStringList eskiHucreler(const ReportRow &row) const;
+    // A cell's text as the column filter, sort, grouping and outputs see it.
+    QString sutunMetni(const QString &key, const ReportRow &row) const;
+    // The rows the column filters keep (leaving out `haricSutun`'s own filter); sorted when no
+    // column is left out.
+    QList<ReportRow> sutunFiltresiUygula(const QList<ReportRow> &rows,
+                                         const std::optional<QString> &haricSutun = std::nullopt) const;
+    // The cell texts of a column and how many loaded rows have each, in first-seen order,
+    // counted over the rows the other columns' filters keep.
+    QList<QPair<QString, int>> degerSayilari(const QString &key) const;
+    const SutunFiltresiGirdisi *sutunFiltresi(const QString &key) const;
+    // Stores a column's accepted texts; nothing removes the column's filter.
+    void sutunFiltresiAyarla(const QString &key, const std::optional<QStringList> &values);
+    void siralamaAyarla(const std::optional<QString> &key, bool artan = true);
+    // All column filters and the sort go; the grouping stays.
+    void sutunFiltreleriniTemizle();
+    bool sutunFiltresiVar() const;
+    bool sutunFiltresiKullanilabilir() const;
+    bool sutunFiltresiDestekli() const;
+    bool butunKayitlarEkranda() const;
+    // Switches to one page with every row, lists and waits for the answer; tells whether the
+    // column filter can be used then.
+    QCoro::Task<bool> tumKayitlariGetir();
+    // The table's headers; those with a visible name offer the column filter.
+    QList<ReportHeader> filtreliBasliklar() const;
+
+    // ---- Grouping ----
+    bool gruplamaVar() const;
+    void gruplamaEkle(const QString &key, std::optional<int> konum = std::nullopt);
+    void gruplamaKaldir(const QString &key);
+    void gruplamayiTemizle();
+    void grubuAcKapa(const QString &groupKey);
+    void tumGruplariAcKapa(bool open);
+    // What the table draws: the shown rows (entries index `items`), or the group tree with the
+    // data rows of open groups. Built once per change.
+    const QList<ReportEntry> &gorunenSatirlar() const;
+    QStringList grupToplamSutunlari() const;
+    // The entries of a printout or spreadsheet over `printItems`: every group open.
+    QList<ReportEntry> ciktiSatirlari() const;
+    // The cells of one output line (entries of ciktiSatirlari).
+    QStringList ciktiSatiri(const ReportEntry &entry) const;
+
     const std::optional<QString> &error() const { return m_error; }
     const QList<ReportHeader> &tableHeader() const { return m_tableHeader; }
     const QList<TableSize> &columnWidths() const { return m_columnWidths; }
@@ -119,6 +182,17 @@ public:
     std::optional<QString> sumSignField;
     bool clientSumMatches = false;
 
+    // ---- Column filter, sort and grouping state ----
+    QList<SutunFiltresiGirdisi> sutunFiltreleri;
+    std::optional<QString> siralamaSutunu;
+    bool artan = true;
+    QStringList gruplamaSutunlari;
+    QSet<QString> kapaliGruplar;
+    // Raised by every re-application of the filters and every grouping change.
+    int viewVersion = 0;
+    // The item-built page's body; host-drawn rows give their cell texts only while it is set.
+    QPointer<QWidget> contentContext;
+
 signals:
     void changed();
 
@@ -129,8 +203,28 @@ private:
     QCoro::Task<bool> execQuery(quint64 generation);
     void applyAnswer(const QJsonObject &result);
     void buildAutoColumns(const QJsonObject &result);
-    // Shows the loaded rows again; column filters and sort start from here.
+    // Recomputes the shown rows, their count and sum from the loaded rows.
     void sutunFiltresiniYenidenUygula();
+    // Permission, start-up, paging window and the query; with `wait` it completes once the
+    // answer has been applied.
+    QCoro::Task<> load(bool wait);
+
+    // Rows with their cell texts: the loaded rows through a per-answer cache, any other list
+    // (print rows) directly.
+    struct RowSource;
+    RowSource loadedSource() const;
+    RowSource shownSource() const;
+    RowSource listSource(const QList<ReportRow> &rows) const;
+    // Cell text of a loaded row, cached per column for the current answer.
+    const QString &loadedText(const QString &key, int position) const;
+    // Positions (in loadedItems) the column filters keep, sorted when nothing is left out.
+    QList<int> filteredPositions(const std::optional<QString> &haricSutun) const;
+    void sortPositions(QList<int> &positions) const;
+    void grupla(const RowSource &source, const QList<int> &rows, int level, const QString &parentKey,
+                bool onlyOpen, const QStringList &sumColumns, QList<ReportEntry> &out) const;
+    QList<QPair<QString, double>> toplamlar(const RowSource &source, const QList<int> &rows,
+                                            const QStringList &sumColumns) const;
+    void viewChanged();
     void recomputePages();
     QString permissionText(const QString &key) const;
 
@@ -146,4 +240,16 @@ private:
     QList<TableSize> m_mobileColumnWidths;
     std::optional<QString> m_error;
     quint64 m_generation = 0;
+    // Positions in loadedItems of the shown rows.
+    QList<int> m_shownPositions;
+    mutable QHash<QString, QStringList> m_textCache;
+    mutable QHash<int, QStringList> m_rowCellCache;
+    struct GroupCache
+    {
+        int viewVersion = -1;
+        qsizetype itemCount = -1;
+        bool grouped = false;
+        QList<ReportEntry> entries;
+    };
+    mutable GroupCache m_groupCache;
 };

@@ -105,30 +105,55 @@ TEST_F(LangTest, FileIsReadOnceAndKept)
     EXPECT_EQ(Lang::txt("para"), "TRY");
 }
 
+TEST_F(LangTest, AreaFoldersAddTheirTextsToTheLanguage)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkpath("rapor"));
+    writeJson(dir.filePath("rapor/tr.json"), QJsonObject{{"rapor_anahtari", "Rapor metni"}});
+    writeJson(dir.filePath("rapor/en.json"), QJsonObject{{"rapor_anahtari", "Report text"}});
+    Lang::setSource(dir.path());
+    Lang::setLanguage("tr");
+    EXPECT_EQ(Lang::txt("rapor_anahtari"), "Rapor metni");
+    EXPECT_EQ(Lang::txt("yalniz_tr"), "Sadece Türkçe");
+    Lang::setLanguage("en");
+    EXPECT_EQ(Lang::txt("rapor_anahtari"), "Report text");
+    EXPECT_EQ(Lang::txt("TL"), "TRY");
+}
+
 TEST(LangFiles, EveryLanguageIsAJsonMapOfTextsWithTheSameKeys)
 {
     const QString root = Lang::defaultSource();
-    QSet<QString> trKeys;
-    for (const QString code : {"tr", "az", "en", "ru", "ar"}) {
-        QFile f(root + "/" + code + ".json");
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << code.toStdString();
-        QJsonParseError error{};
-        const QJsonDocument doc = QJsonDocument::fromJson(f.readAll(), &error);
-        ASSERT_TRUE(doc.isObject()) << code.toStdString() << " " << error.errorString().toStdString();
-        QSet<QString> keys;
-        const QJsonObject map = doc.object();
-        for (auto it = map.begin(); it != map.end(); ++it) {
-            EXPECT_TRUE(it.value().isString() && !it.value().toString().trimmed().isEmpty())
-                << code.toStdString() << ":" << it.key().toStdString();
-            keys.insert(it.key());
+    QStringList folders{root};
+    for (const QString &area : QDir(root).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
+        folders << root + "/" + area;
+    QSet<QString> allTrKeys;
+    QSet<QString> seenTrKeys;
+    for (const QString &folder : folders) {
+        QSet<QString> trKeys;
+        for (const QString code : {"tr", "az", "en", "ru", "ar"}) {
+            QFile f(folder + "/" + code + ".json");
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << (folder + "/" + code).toStdString();
+            QJsonParseError error{};
+            const QJsonDocument doc = QJsonDocument::fromJson(f.readAll(), &error);
+            ASSERT_TRUE(doc.isObject()) << code.toStdString() << " " << error.errorString().toStdString();
+            QSet<QString> keys;
+            const QJsonObject map = doc.object();
+            for (auto it = map.begin(); it != map.end(); ++it) {
+                EXPECT_TRUE(it.value().isString() && !it.value().toString().trimmed().isEmpty())
+                    << code.toStdString() << ":" << it.key().toStdString();
+                keys.insert(it.key());
+            }
+            if (code == "tr")
+                trKeys = keys;
+            else
+                EXPECT_EQ(keys, trKeys) << (folder + "/" + code).toStdString();
         }
-        if (code == "tr")
-            trKeys = keys;
-        else
-            EXPECT_EQ(keys, trKeys) << code.toStdString();
+        // A key lives in one file only, so no area silently overrides another's text.
+        EXPECT_TRUE((seenTrKeys & trKeys).isEmpty()) << folder.toStdString();
+        seenTrKeys |= trKeys;
+        allTrKeys |= trKeys;
     }
-    EXPECT_TRUE(trKeys.contains("TL"));
-    EXPECT_TRUE(trKeys.contains("islem_basarisiz_oldu"));
+    EXPECT_TRUE(allTrKeys.contains("TL"));
+    EXPECT_TRUE(allTrKeys.contains("islem_basarisiz_oldu"));
 }
 
 TEST(LangFiles, CompiledInTranslationsAreUsed)
