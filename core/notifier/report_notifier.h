@@ -217,9 +217,9 @@ private:
     RowSource listSource(const QList<ReportRow> &rows) const;
     // Cell text of a loaded row, cached per column for the current answer.
     const QString &loadedText(const QString &key, int position) const;
-    // Positions (in loadedItems) the column filters keep, sorted when nothing is left out.
-    QList<int> filteredPositions(const std::optional<QString> &haricSutun) const;
-    void sortPositions(QList<int> &positions) const;
+    // Positions (in the source's rows) the column filters keep, sorted when nothing is left out.
+    QList<int> filteredPositions(const RowSource &source, const std::optional<QString> &haricSutun) const;
+    void sortPositions(const RowSource &source, QList<int> &positions) const;
     void grupla(const RowSource &source, const QList<int> &rows, int level, const QString &parentKey,
                 bool onlyOpen, const QStringList &sumColumns, QList<ReportEntry> &out) const;
     QList<QPair<QString, double>> toplamlar(const RowSource &source, const QList<int> &rows,

@@ -194,11 +194,11 @@ const SutunFiltresiGirdisi *ReportNotifier::sutunFiltresi(const QString &key) co
     return nullptr;
 }
 
-QList<int> ReportNotifier::filteredPositions(const std::optional<QString> &haricSutun) const
+QList<int> ReportNotifier::filteredPositions(const RowSource &source, const std::optional<QString> &haricSutun) const
 {
     QList<int> positions;
-    positions.reserve(loadedItems.size());
-    for (int i = 0; i < loadedItems.size(); ++i)
+    positions.reserve(source.rows->size());
+    for (int i = 0; i < source.rows->size(); ++i)
         positions.append(i);
     for (const SutunFiltresiGirdisi &filter : sutunFiltreleri) {
         if (haricSutun && filter.key == *haricSutun)
@@ -206,17 +206,17 @@ QList<int> ReportNotifier::filteredPositions(const std::optional<QString> &haric
         QList<int> kept;
         kept.reserve(positions.size());
         for (int position : std::as_const(positions)) {
-            if (filter.lookup.contains(loadedText(filter.key, position)))
+            if (filter.lookup.contains(source.text(filter.key, position)))
                 kept.append(position);
         }
         positions = std::move(kept);
     }
     if (!haricSutun)
-        sortPositions(positions);
+        sortPositions(source, positions);
     return positions;
 }
 
-void ReportNotifier::sortPositions(QList<int> &positions) const
+void ReportNotifier::sortPositions(const RowSource &source, QList<int> &positions) const
 {
     if (!siralamaSutunu)
         return;
@@ -227,8 +227,8 @@ void ReportNotifier::sortPositions(QList<int> &positions) const
     std::vector<SutunDegerleri::Anahtar> keys;
     keys.reserve(positions.size());
     for (int position : std::as_const(positions)) {
-        const QJsonValue raw = old ? QJsonValue() : loadedItems.at(position).value(key);
-        keys.push_back(SutunDegerleri::anahtar(raw, loadedText(key, position)));
+        const QJsonValue raw = old ? QJsonValue() : source.row(position).value(key);
+        keys.push_back(SutunDegerleri::anahtar(raw, source.text(key, position)));
     }
     std::vector<int> order(keys.size());
     for (size_t i = 0; i < order.size(); ++i)
@@ -247,33 +247,8 @@ void ReportNotifier::sortPositions(QList<int> &positions) const
 QList<ReportRow> ReportNotifier::sutunFiltresiUygula(const QList<ReportRow> &rows,
                                                      const std::optional<QString> &haricSutun) const
 {
-    QList<int> kept;
-    for (int i = 0; i < rows.size(); ++i)
-        kept.append(i);
-    for (const SutunFiltresiGirdisi &filter : sutunFiltreleri) {
-        if (haricSutun && filter.key == *haricSutun)
-            continue;
-        QList<int> next;
-        for (int i : std::as_const(kept)) {
-            if (filter.lookup.contains(sutunMetni(filter.key, rows.at(i))))
-                next.append(i);
-        }
-        kept = std::move(next);
-    }
-    if (!haricSutun && siralamaSutunu) {
-        const QString key = *siralamaSutunu;
-        const bool old = eskiSutunNo(key).has_value();
-        QList<SutunDegerleri::Anahtar> keys(rows.size());
-        for (int i : std::as_const(kept))
-            keys[i] = SutunDegerleri::anahtar(old ? QJsonValue() : rows.at(i).value(key), sutunMetni(key, rows.at(i)));
-        const int direction = artan ? 1 : -1;
-        std::stable_sort(kept.begin(), kept.end(), [&](int a, int b) {
-            return SutunDegerleri::karsilastir(keys.at(a), keys.at(b)) * direction < 0;
-        });
-    }
     QList<ReportRow> result;
-    result.reserve(kept.size());
-    for (int i : std::as_const(kept))
+    for (int i : filteredPositions(listSource(rows), haricSutun))
         result.append(rows.at(i));
     return result;
 }
@@ -282,7 +257,7 @@ QList<QPair<QString, int>> ReportNotifier::degerSayilari(const QString &key) con
 {
     QList<QPair<QString, int>> counts;
     QHash<QString, int> at;
-    for (int position : filteredPositions(key)) {
+    for (int position : filteredPositions(loadedSource(), key)) {
         const QString &text = loadedText(key, position);
         auto it = at.find(text);
         if (it == at.end()) {
@@ -305,7 +280,7 @@ void ReportNotifier::sutunFiltresiniYenidenUygula()
         kapaliGruplar.clear();
     }
     if (sutunFiltresiVar()) {
-        m_shownPositions = filteredPositions(std::nullopt);
+        m_shownPositions = filteredPositions(loadedSource(), std::nullopt);
         QList<ReportRow> shown;
         shown.reserve(m_shownPositions.size());
         for (int position : std::as_const(m_shownPositions))

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "core/platform/print_service.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QSizeF>
+#include <QStringList>
+
+// A print service for tests: every job is confirmed at once and drawn into a PDF in memory,
+// which the test reads back page by page.
+class RecordingPrintService : public PrintService
+{
+public:
+    struct Printed
+    {
+        QString jobName;
+        QByteArray pdf;
+        bool painted = false;
+    };
+
+    QCoro::Task<bool> print(PrintJob job, QWidget *parent) override;
+
+    // Installs a new recorder as the application's print service.
+    static std::shared_ptr<RecordingPrintService> install();
+
+    QList<Printed> jobs;
+    // False: the user cancels the dialog and nothing is drawn.
+    bool confirm = true;
+};
+
+// What a PDF holds, read with the PDF library: the text and the size (in points) of each page.
+struct PdfPages
+{
+    QStringList texts;
+    QList<QSizeF> sizes;
+
+    static PdfPages read(const QByteArray &pdf);
+};
