@@ -4,6 +4,7 @@
 // counts the live widgets under the table at 30 and at 10,000 rows. Runs offscreen; prints
 // the figures and the ratios.
 
+#include "bench/report_columns_bench.h"
 #include "core/controls/responsive_table.h"
 
 #include <QApplication>
@@ -237,6 +238,8 @@ int main(int argc, char **argv)
     std::printf("live widgets under the table: %d at 30 rows, %d at 10,000 rows (target: equal%s)\n", fewWidgets,
                 manyWidgets, fewWidgets == manyWidgets ? "" : ", MISSED");
     if (fewWidgets != manyWidgets)
+        missed = true;
+    if (!runReportColumnBenchmarks())
         missed = true;
     return missed ? 1 : 0;
 }

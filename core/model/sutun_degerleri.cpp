@@ -6,6 +6,7 @@
 
 #include <QJsonObject>
 #include <QLocale>
+#include <charconv>
 #include <cmath>
 
 namespace {
@@ -15,23 +16,22 @@ bool isAsciiDigit(QChar c)
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
 }
 
-// Reads a run of ASCII digits starting at `at`; the count read goes to `length`.
-int readDigits(const QString &text, qsizetype at, qsizetype maxLength, qsizetype &length)
+// Reads a number already known to hold only ASCII digits, "-" and ".": the locale machinery
+// of QLocale costs more than the rest of a sort key together.
+std::optional<double> finiteNumber(QStringView text)
 {
-    int value = 0;
-    length = 0;
-    while (at + length < text.size() && length < maxLength && isAsciiDigit(text.at(at + length))) {
-        value = value * 10 + text.at(at + length).digitValue();
-        ++length;
+    char buffer[64];
+    if (text.size() >= qsizetype(sizeof buffer)) {
+        bool ok = false;
+        const double value = QLocale::c().toDouble(text, &ok);
+        return ok && std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
     }
-    return value;
-}
-
-std::optional<double> finiteNumber(const QString &text)
-{
-    bool ok = false;
-    const double value = QLocale::c().toDouble(text, &ok);
-    if (!ok || !std::isfinite(value))
+    for (qsizetype i = 0; i < text.size(); ++i)
+        buffer[i] = char(text.at(i).unicode());
+    double value = 0;
+    const char *end = buffer + text.size();
+    const auto [stop, error] = std::from_chars(buffer, end, value);
+    if (error != std::errc() || stop != end || !std::isfinite(value))
         return std::nullopt;
     return value;
 }
@@ -59,6 +59,66 @@ std::optional<double> plainRawNumber(const QString &trimmed)
     QString number = trimmed;
     number.replace(QLatin1Char(','), QLatin1Char('.'));
     return finiteNumber(number);
+}
+
+// A day-first date at the start of a text: the calendar day (rolled over like date arithmetic)
+// and the time of day in seconds (hours and minutes may run past their ranges too).
+struct DayFirst
+{
+    QDate date;
+    qint64 seconds = 0;
+};
+
+std::optional<DayFirst> readDayFirst(const QString &text)
+{
+    const QStringView t = QStringView(text).trimmed();
+    auto separator = [&](qsizetype at) {
+        return at < t.size() && (t.at(at) == QLatin1Char('.') || t.at(at) == QLatin1Char('-') ||
+                                 t.at(at) == QLatin1Char('/'));
+    };
+    auto digits = [&](qsizetype at, qsizetype maxLength, qsizetype &length) {
+        int value = 0;
+        length = 0;
+        while (at + length < t.size() && length < maxLength && isAsciiDigit(t.at(at + length))) {
+            value = value * 10 + t.at(at + length).digitValue();
+            ++length;
+        }
+        return value;
+    };
+    qsizetype length = 0;
+    qsizetype at = 0;
+    const int day = digits(at, 2, length);
+    if (length == 0 || !separator(at + length))
+        return std::nullopt;
+    at += length + 1;
+    const int month = digits(at, 2, length);
+    if (length == 0 || !separator(at + length))
+        return std::nullopt;
+    at += length + 1;
+    const int year = digits(at, 4, length);
+    if (length != 4)
+        return std::nullopt;
+    at += length;
+    DayFirst result;
+    // The optional time: blanks, a one- or two-digit hour, ":" and a two-digit minute.
+    qsizetype blanks = at;
+    while (blanks < t.size() && t.at(blanks).isSpace())
+        ++blanks;
+    if (blanks > at) {
+        qsizetype hourLength = 0;
+        const int hour = digits(blanks, 2, hourLength);
+        const qsizetype colon = blanks + hourLength;
+        if (hourLength > 0 && colon < t.size() && t.at(colon) == QLatin1Char(':')) {
+            qsizetype minuteLength = 0;
+            const int minute = digits(colon + 1, 2, minuteLength);
+            if (minuteLength == 2)
+                result.seconds = qint64(hour) * 3600 + qint64(minute) * 60;
+        }
+    }
+    result.date = Template::calendarDate(year, month, day);
+    if (!result.date.isValid())
+        return std::nullopt;
+    return result;
 }
 
 std::optional<qint64> isoInstant(const QString &text)
@@ -106,6 +166,7 @@ QString SutunDegerleri::norm(const QString &text)
 
 std::optional<double> SutunDegerleri::metinSayi(const QString &text)
 {
+    // What may stay once currency signs, "%", "TL" and blanks are gone: "-", digits, "." and ",".
     QString rest;
     rest.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -116,6 +177,8 @@ std::optional<double> SutunDegerleri::metinSayi(const QString &text)
             ++i;
             continue;
         }
+        if (!isAsciiDigit(c) && c != QLatin1Char('-') && c != QLatin1Char('.') && c != QLatin1Char(','))
+            return std::nullopt;
         rest.append(c);
     }
     // "-?[\d.]+(,\d+)?"
@@ -143,48 +206,10 @@ std::optional<double> SutunDegerleri::metinSayi(const QString &text)
 
 std::optional<QDateTime> SutunDegerleri::metinTarih(const QString &text)
 {
-    const QString t = text.trimmed();
-    auto separator = [&](qsizetype at) {
-        return at < t.size() && (t.at(at) == QLatin1Char('.') || t.at(at) == QLatin1Char('-') ||
-                                 t.at(at) == QLatin1Char('/'));
-    };
-    qsizetype length = 0;
-    qsizetype at = 0;
-    const int day = readDigits(t, at, 2, length);
-    if (length == 0 || !separator(at + length))
+    const std::optional<DayFirst> read = readDayFirst(text);
+    if (!read)
         return std::nullopt;
-    at += length + 1;
-    const int month = readDigits(t, at, 2, length);
-    if (length == 0 || !separator(at + length))
-        return std::nullopt;
-    at += length + 1;
-    const int year = readDigits(t, at, 4, length);
-    if (length != 4)
-        return std::nullopt;
-    at += length;
-    int hour = 0;
-    int minute = 0;
-    // The optional time: blanks, 1-2 digit hour, ":", two-digit minute.
-    qsizetype blanks = at;
-    while (blanks < t.size() && t.at(blanks).isSpace())
-        ++blanks;
-    if (blanks > at) {
-        qsizetype hourLength = 0;
-        const int h = readDigits(t, blanks, 2, hourLength);
-        const qsizetype colon = blanks + hourLength;
-        if (hourLength > 0 && colon < t.size() && t.at(colon) == QLatin1Char(':')) {
-            qsizetype minuteLength = 0;
-            const int m = readDigits(t, colon + 1, 2, minuteLength);
-            if (minuteLength == 2) {
-                hour = h;
-                minute = m;
-            }
-        }
-    }
-    const QDate date = Template::calendarDate(year, month, day);
-    if (!date.isValid())
-        return std::nullopt;
-    return QDateTime(date, QTime(0, 0)).addSecs(qint64(hour) * 3600 + qint64(minute) * 60);
+    return QDateTime(read->date, QTime(0, 0)).addSecs(read->seconds);
 }
 
 SutunDegerleri::Anahtar SutunDegerleri::anahtar(const QJsonValue &raw, const QString &text)
@@ -198,8 +223,9 @@ SutunDegerleri::Anahtar SutunDegerleri::anahtar(const QJsonValue &raw, const QSt
     else if (raw.isString())
         key.rawNumber = plainRawNumber(raw.toString().trimmed());
     key.rawDate = rawDateOf(raw);
-    if (const std::optional<QDateTime> date = metinTarih(text))
-        key.textDate = date->toMSecsSinceEpoch();
+    // Local wall-clock times order like the day and the seconds into it; no time zone lookup.
+    if (const std::optional<DayFirst> date = readDayFirst(text))
+        key.textDate = date->date.toJulianDay() * 86400 + date->seconds;
     key.textNumber = metinSayi(text);
     key.folded = norm(text);
     return key;

@@ -18,7 +18,7 @@ public:
         bool empty = false;
         std::optional<double> rawNumber;
         std::optional<qint64> rawDate;   // ms since the epoch
-        std::optional<qint64> textDate;  // ms since the epoch
+        std::optional<qint64> textDate;  // seconds of local wall-clock time
         std::optional<double> textNumber;
         QString folded;
     };

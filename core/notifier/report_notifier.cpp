@@ -217,8 +217,7 @@ QCoro::Task<bool> ReportNotifier::execQuery(quint64 generation)
         items.clear();
         loadedItems.clear();
         m_shownPositions.clear();
-        m_textCache.clear();
-        m_rowCellCache.clear();
+        resetStore();
         ++viewVersion;
         recomputePages();
         const QString message = answer.errorText();
@@ -258,8 +257,7 @@ void ReportNotifier::applyAnswer(const QJsonObject &result)
         buildAutoColumns(result);
 
     loadedItems = items;
-    m_textCache.clear();
-    m_rowCellCache.clear();
+    resetStore();
     serverTotalCount = totalCount;
     serverSumText = m_model->sumArea;
     const std::optional<double> own = clientSum(loadedItems, sumField.value_or(QString()), sumSignField.value_or(QString()));

@@ -209,14 +209,16 @@ private:
     // answer has been applied.
     QCoro::Task<> load(bool wait);
 
-    // Rows with their cell texts: the loaded rows through a per-answer cache, any other list
-    // (print rows) directly.
+    // Cell texts, sort keys and numbers of a list of rows, worked out once per column.
+    struct ColumnStore;
+    // Rows with their store: the loaded and the shown rows share the store of the current
+    // answer; any other list (print rows) gets one of its own.
     struct RowSource;
     RowSource loadedSource() const;
     RowSource shownSource() const;
     RowSource listSource(const QList<ReportRow> &rows) const;
-    // Cell text of a loaded row, cached per column for the current answer.
-    const QString &loadedText(const QString &key, int position) const;
+    // Forgets what was worked out of the previous answer's rows.
+    void resetStore();
     // Positions (in the source's rows) the column filters keep, sorted when nothing is left out.
     QList<int> filteredPositions(const RowSource &source, const std::optional<QString> &haricSutun) const;
     void sortPositions(const RowSource &source, QList<int> &positions) const;
@@ -242,8 +244,7 @@ private:
     quint64 m_generation = 0;
     // Positions in loadedItems of the shown rows.
     QList<int> m_shownPositions;
-    mutable QHash<QString, QStringList> m_textCache;
-    mutable QHash<int, QStringList> m_rowCellCache;
+    std::shared_ptr<ColumnStore> m_store;
     struct GroupCache
     {
         int viewVersion = -1;

@@ -56,67 +56,123 @@ QString RaporGrubu::etiket() const
            (value.isEmpty() ? Lang::txt(QStringLiteral("sutun_filtresi_bos")) : value);
 }
 
-// The rows being filtered, sorted or grouped and how their cell texts are read.
+struct ReportNotifier::ColumnStore
+{
+    struct Column
+    {
+        QStringList texts;
+        std::vector<SutunDegerleri::Anahtar> keys;
+        std::vector<std::optional<double>> numbers;
+    };
+
+    ColumnStore(const ReportNotifier *owner, const QList<ReportRow> *base)
+        : owner(owner)
+        , base(base)
+    {
+    }
+
+    Column &column(const QString &key)
+    {
+        auto it = columns.find(key);
+        if (it != columns.end())
+            return *it;
+        Column column;
+        column.texts.reserve(base->size());
+        const std::optional<int> old = eskiSutunNo(key);
+        for (int i = 0; i < base->size(); ++i) {
+            if (old) {
+                auto cells = rowCells.find(i);
+                if (cells == rowCells.end())
+                    cells = rowCells.insert(i, owner->eskiHucreler(base->at(i)));
+                column.texts.append(cells->value(*old));
+            } else {
+                column.texts.append(owner->sutunMetni(key, base->at(i)));
+            }
+        }
+        return *columns.insert(key, std::move(column));
+    }
+
+    const QString &text(const QString &key, int position) { return column(key).texts.at(position); }
+
+    // The raw value the comparison and the sums read: the row's own value, none for a column of
+    // host-drawn cells.
+    QJsonValue raw(const QString &key, int position) const
+    {
+        return eskiSutunNo(key) ? QJsonValue() : base->at(position).value(key);
+    }
+
+    const SutunDegerleri::Anahtar &sortKey(const QString &key, int position)
+    {
+        Column &c = column(key);
+        if (c.keys.empty()) {
+            c.keys.reserve(base->size());
+            for (int i = 0; i < base->size(); ++i)
+                c.keys.push_back(SutunDegerleri::anahtar(raw(key, i), c.texts.at(i)));
+        }
+        return c.keys.at(position);
+    }
+
+    std::optional<double> number(const QString &key, int position)
+    {
+        Column &c = column(key);
+        if (c.numbers.empty()) {
+            c.numbers.reserve(base->size());
+            for (int i = 0; i < base->size(); ++i) {
+                const QJsonValue value = raw(key, i);
+                c.numbers.push_back(value.isDouble() ? std::optional<double>(value.toDouble())
+                                                     : SutunDegerleri::metinSayi(c.texts.at(i)));
+            }
+        }
+        return c.numbers.at(position);
+    }
+
+    const ReportNotifier *owner;
+    const QList<ReportRow> *base;
+    QHash<QString, Column> columns;
+    QHash<int, QStringList> rowCells;
+};
+
+// The rows being filtered, sorted or grouped: index i is a row of `rows`, whose column data the
+// store holds at `positions[i]` (or at i when there is no mapping).
 struct ReportNotifier::RowSource
 {
     const QList<ReportRow> *rows = nullptr;
-    std::function<QString(const QString &key, int index)> text;
+    const QList<int> *positions = nullptr;
+    std::shared_ptr<ColumnStore> store;
 
+    int at(int index) const { return positions ? positions->at(index) : index; }
     const ReportRow &row(int index) const { return rows->at(index); }
+    const QString &text(const QString &key, int index) const { return store->text(key, at(index)); }
+    const SutunDegerleri::Anahtar &sortKey(const QString &key, int index) const
+    {
+        return store->sortKey(key, at(index));
+    }
+    std::optional<double> number(const QString &key, int index) const { return store->number(key, at(index)); }
 };
+
+void ReportNotifier::resetStore()
+{
+    m_store = std::make_shared<ColumnStore>(this, &loadedItems);
+}
 
 ReportNotifier::RowSource ReportNotifier::loadedSource() const
 {
-    return RowSource{&loadedItems, [this](const QString &key, int index) { return loadedText(key, index); }};
+    if (!m_store)
+        const_cast<ReportNotifier *>(this)->resetStore();
+    return RowSource{&loadedItems, nullptr, m_store};
 }
 
 ReportNotifier::RowSource ReportNotifier::shownSource() const
 {
     // The shown rows are loaded rows, unless a stream put them there.
-    if (m_shownPositions.size() == items.size()) {
-        return RowSource{&items,
-                         [this](const QString &key, int index) { return loadedText(key, m_shownPositions.at(index)); }};
-    }
+    if (m_shownPositions.size() == items.size())
+        return RowSource{&items, &m_shownPositions, loadedSource().store};
     return listSource(items);
 }
 
 ReportNotifier::RowSource ReportNotifier::listSource(const QList<ReportRow> &rows) const
 {
-    // Each column's texts are read once per output.
-    auto cache = std::make_shared<QHash<QString, QStringList>>();
-    return RowSource{&rows, [this, &rows, cache](const QString &key, int index) {
-                         auto it = cache->find(key);
-                         if (it == cache->end()) {
-                             QStringList texts;
-                             texts.reserve(rows.size());
-                             for (const ReportRow &row : rows)
-                                 texts.append(sutunMetni(key, row));
-                             it = cache->insert(key, texts);
-                         }
-                         return it->at(index);
-                     }};
-}
-
-const QString &ReportNotifier::loadedText(const QString &key, int position) const
-{
-    auto it = m_textCache.find(key);
-    if (it == m_textCache.end()) {
-        QStringList texts;
-        texts.reserve(loadedItems.size());
-        const std::optional<int> old = eskiSutunNo(key);
-        for (int i = 0; i < loadedItems.size(); ++i) {
-            if (old) {
-                auto cells = m_rowCellCache.find(i);
-                if (cells == m_rowCellCache.end())
-                    cells = m_rowCellCache.insert(i, eskiHucreler(loadedItems.at(i)));
-                texts.append(cells->value(*old));
-            } else {
-                texts.append(sutunMetni(key, loadedItems.at(i)));
-            }
-        }
-        it = m_textCache.insert(key, texts);
-    }
-    return it->at(position);
+    return RowSource{&rows, nullptr, std::make_shared<ColumnStore>(this, &rows)};
 }
 
 // ---- Column keys, names and texts ----
@@ -221,21 +277,19 @@ void ReportNotifier::sortPositions(const RowSource &source, QList<int> &position
     if (!siralamaSutunu)
         return;
     const QString key = *siralamaSutunu;
-    const bool old = eskiSutunNo(key).has_value();
-    // Each cell is read once; the comparison of two keys parses nothing. The comparison picks
-    // its tier pair by pair and is no strict weak order, so only a stable merge sort is safe.
-    std::vector<SutunDegerleri::Anahtar> keys;
+    // Each cell's key is worked out once per answer; comparing two keys parses nothing. The
+    // comparison picks its tier pair by pair and is no strict weak order, so only a stable merge
+    // sort is safe.
+    std::vector<const SutunDegerleri::Anahtar *> keys;
     keys.reserve(positions.size());
-    for (int position : std::as_const(positions)) {
-        const QJsonValue raw = old ? QJsonValue() : source.row(position).value(key);
-        keys.push_back(SutunDegerleri::anahtar(raw, source.text(key, position)));
-    }
+    for (int position : std::as_const(positions))
+        keys.push_back(&source.sortKey(key, position));
     std::vector<int> order(keys.size());
     for (size_t i = 0; i < order.size(); ++i)
         order[i] = int(i);
     const int direction = artan ? 1 : -1;
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-        return SutunDegerleri::karsilastir(keys[a], keys[b]) * direction < 0;
+        return SutunDegerleri::karsilastir(*keys[a], *keys[b]) * direction < 0;
     });
     QList<int> sorted;
     sorted.reserve(positions.size());
@@ -257,8 +311,9 @@ QList<QPair<QString, int>> ReportNotifier::degerSayilari(const QString &key) con
 {
     QList<QPair<QString, int>> counts;
     QHash<QString, int> at;
-    for (int position : filteredPositions(loadedSource(), key)) {
-        const QString &text = loadedText(key, position);
+    const RowSource source = loadedSource();
+    for (int position : filteredPositions(source, key)) {
+        const QString &text = source.text(key, position);
         auto it = at.find(text);
         if (it == at.end()) {
             at.insert(text, int(counts.size()));
@@ -487,16 +542,10 @@ QList<QPair<QString, double>> ReportNotifier::toplamlar(const RowSource &source,
 {
     QList<QPair<QString, double>> sums;
     for (const QString &key : sumColumns) {
-        const bool old = eskiSutunNo(key).has_value();
         double total = 0;
         bool any = false;
         for (int index : rows) {
-            std::optional<double> number;
-            const QJsonValue raw = old ? QJsonValue() : source.row(index).value(key);
-            if (raw.isDouble())
-                number = raw.toDouble();
-            else
-                number = SutunDegerleri::metinSayi(source.text(key, index));
+            const std::optional<double> number = source.number(key, index);
             if (!number)
                 continue;
             total += *number;
@@ -517,31 +566,28 @@ void ReportNotifier::grupla(const RowSource &source, const QList<int> &rows, int
         return;
     }
     const QString column = gruplamaSutunlari.at(level);
-    const bool old = eskiSutunNo(column).has_value();
+    // Groups keep their first row's raw value for ordering.
     struct Bucket
     {
         QString text;
-        QJsonValue raw;
         QList<int> rows;
-        SutunDegerleri::Anahtar key;
+        const SutunDegerleri::Anahtar *key = nullptr;
     };
     QList<Bucket> buckets;
     QHash<QString, int> at;
     for (int index : rows) {
-        const QString text = source.text(column, index);
+        const QString &text = source.text(column, index);
         auto it = at.find(text);
         if (it == at.end()) {
             at.insert(text, int(buckets.size()));
-            buckets.append(Bucket{text, old ? QJsonValue() : source.row(index).value(column), {index}, {}});
+            buckets.append(Bucket{text, {index}, &source.sortKey(column, index)});
         } else {
             buckets[*it].rows.append(index);
         }
     }
-    for (Bucket &bucket : buckets)
-        bucket.key = SutunDegerleri::anahtar(bucket.raw, bucket.text);
     const int direction = siralamaSutunu == column && !artan ? -1 : 1;
     std::stable_sort(buckets.begin(), buckets.end(), [direction](const Bucket &a, const Bucket &b) {
-        return SutunDegerleri::karsilastir(a.key, b.key) * direction < 0;
+        return SutunDegerleri::karsilastir(*a.key, *b.key) * direction < 0;
     });
     const QString name = sutunAdi(column);
     for (const Bucket &bucket : std::as_const(buckets)) {
