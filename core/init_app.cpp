@@ -2,6 +2,7 @@
 
 #include "core/controller/language_service.h"
 #include "core/controls/image_cache.h"
+#include "core/controls/my_custom_scroll_behavior.h"
 #include "core/controller/setting_controller.h"
 #include "core/lang/lang.h"
 #include "core/module/module_manager.h"
@@ -99,6 +100,8 @@ QCoro::Task<> initApp(QList<std::shared_ptr<AppTemplate>> templates, std::functi
     ModuleNavManager::initProfileButtons();
 
     Providers::install(applicationProviders());
+    // Every scroll area of the panel can be dragged with the mouse as well as by touch.
+    MyCustomScrollBehavior::install();
     // Report pages carry the filter bar.
     ReportPageBase::filterBarFactory = [](std::shared_ptr<CoreReportModel> model, ReportNotifier *notifier,
                                           QWidget *parent) -> QWidget * {

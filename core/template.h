@@ -226,8 +226,9 @@ public:
     // other value shows nothing. Only the kind of the error is logged, never its content.
     // Always true.
     static bool showSystemError(QWidget *context, const QVariant &error = {});
-    // Puts the text on the clipboard and confirms with a green toast.
-    static void copy(QWidget *context, const QString &text);
+    // Puts the text on the clipboard and confirms with a green toast of the message (a
+    // translation key).
+    static void copy(QWidget *context, const QString &text, const QString &message = QStringLiteral("kopyalandi"));
 
     struct LaunchResult
     {

@@ -287,13 +287,13 @@ bool Template::showSystemError(QWidget *context, const QVariant &error)
     return true;
 }
 
-void Template::copy(QWidget *context, const QString &text)
+void Template::copy(QWidget *context, const QString &text, const QString &message)
 {
     QClipboard *clipboard = QGuiApplication::clipboard();
     if (!clipboard)
         return;
     clipboard->setText(text);
-    showToastAlert(context, QStringLiteral("kopyalandi"), QStringLiteral("success"));
+    showToastAlert(context, message, QStringLiteral("success"));
 }
 
 Template::LaunchResult Template::launchInWebViewOrVC(const QString &address)

@@ -11,7 +11,7 @@ const QString kTenant = QStringLiteral("1001");
 
 QJsonObject branch(const QString &id, const QString &name, const QString &city)
 {
-    return QJsonObject{{"__className", "Branch"}, {"objectId", id}, {"name", name}, {"city", city}};
+    return QJsonObject{{"__className", "Branch"}, {"objectId", id}, {"name", name}, {"branchName", name}, {"city", city}};
 }
 
 QJsonObject member(const QString &name, const QString &surname, const QString &phone, const QString &branchId)

@@ -3,6 +3,7 @@
 #include "localbackend/routes_sifre.h"
 #include "localbackend/routes_sistem.h"
 #include "localbackend/routes_admin.h"
+#include "localbackend/routes_branch.h"
 #include "localbackend/routes_report.h"
 
 namespace {
@@ -123,6 +124,7 @@ const QList<Route> &routeTable()
         {"POST", "/api/{tenant}/admin/update-info", true, admin_routes::updateInfo},
         {"GET", "/api/{tenant}/staff/rapor-personel-listesi", true, ReportRoutes::staffList},
         {"GET", "/api/{tenant}/rapor/ornek-satislar", true, ReportRoutes::demoReport},
+        {"GET", "/api/{tenant}/branch", true, BranchRoutes::branchList},
     };
     return table;
 }

@@ -91,7 +91,7 @@ void AccordionMenu::rebuild()
             if (self)
                 runWithHelp(self, onTap, title);
         };
-        auto *button = new SPageNavButton(item.title, item.icon, run);
+        auto *button = new SPageNavButton(item.title, item.icon, [run](bool, const QString &) { run(); });
         auto *holder = new QWidget;
         auto *holderLayout = new QVBoxLayout(holder);
         holderLayout->setContentsMargins(0, 0, 0, alwaysOpen ? 15 : 8);
@@ -129,10 +129,11 @@ void AccordionMenu::rebuild()
     innerColumn->setSpacing(0);
     if (!alwaysOpen) {
         QPointer<AccordionMenuNotifier> notifier(m_notifier);
-        auto *heading = new SPageNavButtonSecondary(m_title, m_notifier->isOpen ? m_openIcon : m_icon, [notifier] {
-            if (notifier)
-                notifier->toggle();
-        });
+        auto *heading = new SPageNavButtonSecondary(m_title, m_notifier->isOpen ? m_openIcon : m_icon,
+                                                    [notifier](bool, const QString &) {
+                                                        if (notifier)
+                                                            notifier->toggle();
+                                                    });
         heading->setObjectName(QStringLiteral("accordionHeading"));
         m_heading = heading;
         innerColumn->addWidget(heading);

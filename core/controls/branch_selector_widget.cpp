@@ -10,13 +10,6 @@
 #include <QProgressBar>
 #include <QVBoxLayout>
 
-namespace {
-QString branchId(const std::optional<ParseObject> &branch)
-{
-    return branch ? branch->objectId() : QString();
-}
-}
-
 BranchSelectorWidget::BranchSelectorWidget(BranchQuery query, BranchBodyBuilder builder, QWidget *parent)
     : QWidget(parent)
     , m_query(std::make_shared<BranchQuery>(std::move(query)))
@@ -40,7 +33,7 @@ void BranchSelectorWidget::refresh()
 void BranchSelectorWidget::followBranch()
 {
     const std::optional<ParseObject> chosen = BranchNotifier::current();
-    if (chosen.has_value() == m_branch.has_value() && branchId(chosen) == branchId(m_branch))
+    if (sameBranch(chosen, m_branch))
         return;
     m_branch = chosen;
     run();

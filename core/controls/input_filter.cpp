@@ -47,11 +47,16 @@ bool partialOrDecimal(const QString &normalised)
     return isPlainDecimal(normalised);
 }
 
-int keptBefore(const QString &text, int position)
+bool isDigit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+int keptBefore(const QString &text, int position, bool (*keeps)(QChar) = isNumberCharacter)
 {
     int kept = 0;
     for (int i = 0; i < position && i < text.size(); ++i)
-        if (isNumberCharacter(text.at(i)))
+        if (keeps(text.at(i)))
             ++kept;
     return kept;
 }
@@ -69,6 +74,32 @@ TextEditValue numberCharacters(const TextEditValue &, const TextEditValue &newVa
     out.selectionStart = keptBefore(newValue.text, newValue.selectionStart);
     out.selectionEnd = keptBefore(newValue.text, newValue.selectionEnd);
     return out;
+}
+
+InputFilter mask(const QString &mask)
+{
+    return [mask](const TextEditValue &, const TextEditValue &newValue) {
+        QString digits;
+        for (const QChar c : newValue.text)
+            if (isDigit(c))
+                digits.append(c);
+        const int caretDigits = keptBefore(newValue.text, newValue.selectionEnd, isDigit);
+        TextEditValue out;
+        int used = 0;
+        int caret = 0;
+        for (const QChar m : mask) {
+            if (used == digits.size())
+                break;
+            if (m == QLatin1Char('#'))
+                out.text.append(digits.at(used++));
+            else
+                out.text.append(m);
+            if (used <= caretDigits)
+                caret = int(out.text.size());
+        }
+        out.selectionStart = out.selectionEnd = caret;
+        return out;
+    };
 }
 
 TextEditValue numberCheck(const TextEditValue &oldValue, const TextEditValue &newValue)

@@ -31,6 +31,11 @@ TextEditValue numberCheck(const TextEditValue &oldValue, const TextEditValue &ne
 TextEditValue moneyCheck(const TextEditValue &oldValue, const TextEditValue &newValue);
 // Cuts the text to at most maxLength characters.
 InputFilter lengthLimit(int maxLength);
+// Lays the typed digits into the mask, where each "#" takes one digit and every other character
+// is a separator the filter writes itself, only once the digit after it is typed ("##/##/####":
+// "1203" becomes "12/03"). Digits beyond the mask are dropped; the caret stays after the same
+// number of digits.
+InputFilter mask(const QString &mask);
 
 // Runs the filters in order, each on the result of the one before.
 TextEditValue applyAll(const QList<InputFilter> &filters, const TextEditValue &oldValue, TextEditValue newValue);

@@ -40,10 +40,20 @@ void SAutoSizeText::setAlignment(Qt::Alignment alignment)
     update();
 }
 
+void SAutoSizeText::setSizesInPixels(bool pixels)
+{
+    m_pixels = pixels;
+    updateGeometry();
+    update();
+}
+
 QFont SAutoSizeText::fontAt(double pointSize) const
 {
     QFont f = font();
-    f.setPointSizeF(pointSize);
+    if (m_pixels)
+        f.setPixelSize(qMax(1, qRound(pointSize)));
+    else
+        f.setPointSizeF(pointSize);
     return f;
 }
 

@@ -15,6 +15,8 @@ public:
     void setText(const QString &text);
     void setTextColor(const QColor &color);
     void setAlignment(Qt::Alignment alignment);
+    // Reads the sizes as logical pixels instead of points (the sizes of the design).
+    void setSizesInPixels(bool pixels);
 
     // The point size used at the given width.
     double fittedPointSize(int width) const;
@@ -42,5 +44,6 @@ private:
     double m_maxPointSize;
     double m_step;
     Qt::Alignment m_alignment = Qt::AlignCenter;
+    bool m_pixels = false;
     QColor m_color;
 };

@@ -118,3 +118,18 @@ void SBox::paintEvent(QPaintEvent *)
     QPainter painter(this);
     paintBoxDecoration(painter, QRectF(boxRect()), decoration());
 }
+
+SDecoratedBox::SDecoratedBox(QWidget *child, std::function<BoxDecoration()> decoration, const QMargins &padding,
+                             const QMargins &margin, QWidget *parent)
+    : SBox(parent)
+    , m_decoration(std::move(decoration))
+{
+    setSpacing(margin, padding);
+    if (child)
+        column()->addWidget(child);
+}
+
+BoxDecoration SDecoratedBox::decoration() const
+{
+    return m_decoration ? m_decoration() : BoxDecoration{};
+}

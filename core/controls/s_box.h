@@ -4,6 +4,7 @@
 
 #include <QMargins>
 #include <QWidget>
+#include <functional>
 
 class QPainter;
 class QVBoxLayout;
@@ -46,4 +47,18 @@ private:
     QMargins m_margin;
     QMargins m_padding;
     QVBoxLayout *m_column = nullptr;
+};
+
+// A box with a decoration of the caller's, read at paint time so that it follows the theme in
+// force, around one child (or none).
+class SDecoratedBox : public SBox
+{
+    Q_OBJECT
+public:
+    SDecoratedBox(QWidget *child, std::function<BoxDecoration()> decoration, const QMargins &padding = {},
+                  const QMargins &margin = {}, QWidget *parent = nullptr);
+    BoxDecoration decoration() const override;
+
+private:
+    std::function<BoxDecoration()> m_decoration;
 };

@@ -267,6 +267,11 @@ SIconGlyph::SIconGlyph(const QString &iconData, const QColor &color, int size, Q
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
+SIconGlyph::SIconGlyph(Icon icon, const QColor &color, int size, QWidget *parent)
+    : SIconGlyph(icon.glyph(), color, size, parent)
+{
+}
+
 QFont SIconGlyph::glyphFont(int pixelSize)
 {
     // Icons are glyphs of the icon font, named by their ligature.
@@ -294,6 +299,11 @@ void SIconGlyph::paintGlyph(QPainter &painter, const QRectF &box, const QString 
     painter.setPen(color);
     painter.drawText(box, Qt::AlignCenter, iconData);
     painter.restore();
+}
+
+void SIconGlyph::paintGlyph(QPainter &painter, const QRectF &box, Icon icon, const QColor &color)
+{
+    paintGlyph(painter, box, icon.glyph(), color);
 }
 
 void SIconGlyph::paintEvent(QPaintEvent *)
@@ -502,6 +512,12 @@ SIconButton::SIconButton(const QString &iconData, const QColor &background, std:
     setFixedSize(sizeHint());
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
+}
+
+SIconButton::SIconButton(Icon icon, const QColor &background, std::function<void()> onTap,
+                         std::optional<QColor> iconColor, bool borderless, QWidget *parent)
+    : SIconButton(icon.glyph(), background, std::move(onTap), iconColor, borderless, parent)
+{
 }
 
 QColor SIconButton::iconColor() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/module/template_hooks.h"
+#include "core/theme/icons.h"
 #include "core/theme/text_theme.h"
 
 #include <QColor>
@@ -234,6 +235,8 @@ public:
     SIconButton(const QString &iconData, const QColor &background, std::function<void()> onTap,
                 std::optional<QColor> iconColor = std::nullopt, bool borderless = false,
                 QWidget *parent = nullptr);
+    SIconButton(Icon icon, const QColor &background, std::function<void()> onTap,
+                std::optional<QColor> iconColor = std::nullopt, bool borderless = false, QWidget *parent = nullptr);
 
     static constexpr int kIconSize = 19;
     static constexpr int kPadding = 8;
@@ -265,6 +268,7 @@ class SIconGlyph : public QWidget
     Q_OBJECT
 public:
     SIconGlyph(const QString &iconData, const QColor &color, int size, QWidget *parent = nullptr);
+    SIconGlyph(Icon icon, const QColor &color, int size, QWidget *parent = nullptr);
 
     QString iconData() const { return m_iconData; }
     QColor color() const { return m_color; }
@@ -272,6 +276,7 @@ public:
     // The icon font at a pixel size; an icon's name shapes into its one glyph.
     static QFont glyphFont(int pixelSize);
     static void paintGlyph(QPainter &painter, const QRectF &box, const QString &iconData, const QColor &color);
+    static void paintGlyph(QPainter &painter, const QRectF &box, Icon icon, const QColor &color);
     // The glyph drawn once into a transparent picture of size x size logical pixels, for the
     // icon of a plain button or label; `ratio` is the screen's device pixel ratio.
     static QPixmap pixmap(const QString &iconData, const QColor &color, int size, qreal ratio = 1);

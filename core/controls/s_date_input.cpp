@@ -144,6 +144,33 @@ void SDateInput::applyFrame()
             .arg(QtTheme::css(focusedFrameColor()), QtTheme::css(disabled)));
 }
 
+QWidget *openTimePicker(QWidget *anchor, QTime initial, std::function<void(QTime)> onPicked)
+{
+    // A popup window: it closes on a click outside and never blocks the event loop.
+    auto *popup = new QWidget(anchor, Qt::Popup);
+    popup->setObjectName(QStringLiteral("timePicker"));
+    popup->setAttribute(Qt::WA_DeleteOnClose);
+    auto *column = new QVBoxLayout(popup);
+    auto *time = new QTimeEdit(initial.isValid() ? initial : QTime(9, 0));
+    time->setDisplayFormat(QStringLiteral("HH:mm"));
+    time->setLocale(QLocale(QLocale::Turkish, QLocale::Turkey));
+    column->addWidget(time);
+    auto *confirm = new QPushButton(Lang::txt(QStringLiteral("tamam")));
+    confirm->setObjectName(QStringLiteral("timePickerConfirm"));
+    QObject::connect(confirm, &QPushButton::clicked, popup, [popup, time, onPicked = std::move(onPicked)] {
+        const QTime picked(time->time().hour(), time->time().minute());
+        popup->close();
+        if (onPicked)
+            onPicked(picked);
+    });
+    column->addWidget(confirm);
+    popup->adjustSize();
+    popup->move(anchor->mapToGlobal(QPoint(0, anchor->height())));
+    popup->show();
+    time->setFocus();
+    return popup;
+}
+
 void SDateInput::openPicker()
 {
     if (!m_field)

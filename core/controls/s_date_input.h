@@ -12,6 +12,11 @@ class QLineEdit;
 class QPushButton;
 class QTimeEdit;
 
+// The 24-hour time picker on its own: a popup under the anchor starting at `initial` (09:00 when
+// it is not a valid time). Confirming hands the picked time on; a click outside closes it and
+// hands nothing. Returns the popup (it deletes itself when closed).
+QWidget *openTimePicker(QWidget *anchor, QTime initial, std::function<void(QTime)> onPicked);
+
 struct SDateInputParams
 {
     QString type = QStringLiteral("datetime");  // "datetime", "date" or "time"

@@ -1,5 +1,8 @@
 #include "core/controls/s_page_nav_button.h"
 
+#include "core/controls/s_auto_size_text.h"
+#include "core/controls/s_layout.h"
+
 #include "core/controls/s_box.h"
 #include "core/controls/s_button.h"
 #include "core/controls/s_glyph.h"
@@ -10,16 +13,105 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainterPath>
 #include <QPainter>
 #include <QStyle>
 #include <QVBoxLayout>
 
 namespace {
-constexpr int kHeight = 44;
-constexpr int kSidePadding = 12;
-constexpr int kIconSize = 20;
-constexpr int kGap = 10;
-constexpr double kRadius = 6;
+constexpr int kStripWidth = 45;
+constexpr int kIconSize = 19;
+constexpr int kMinHeight = 45;
+constexpr double kRadius = 2;
+constexpr double kElevation = 5;
+constexpr int kStartBar = 6;
+// Room around the surface for its shadow.
+const QMargins kShadowRoom(2, 1, 2, 4);
+
+// The label area: its fill (or gradient from the top start to the bottom end) and a line on its
+// top, end and bottom edges, with rounded end corners.
+class NavLabelArea : public QWidget
+{
+public:
+    NavLabelArea(SPageNavButtonBase *button, bool withStrip)
+        : m_button(button)
+        , m_withStrip(withStrip)
+    {
+        setMinimumSize(kMinHeight, kMinHeight);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        const SPageNavButtonBase::Look look = m_button->currentLook();
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const bool rtl = layoutDirection() == Qt::RightToLeft;
+        const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+        // Square at the start (where the strip joins), rounded at the end.
+        QPainterPath path;
+        path.addRoundedRect(box, kRadius, kRadius);
+        QPainterPath startSquare;
+        const QRectF start = rtl ? QRectF(box.center().x(), box.top(), box.width() / 2, box.height())
+                                 : QRectF(box.left(), box.top(), box.width() / 2, box.height());
+        startSquare.addRect(start);
+        path = path.united(startSquare);
+        if (look.labelGradient) {
+            QLinearGradient gradient(rtl ? box.topRight() : box.topLeft(), rtl ? box.bottomLeft() : box.bottomRight());
+            gradient.setColorAt(0, look.labelFill);
+            gradient.setColorAt(1, withAlpha(look.labelFill, look.labelFill.alphaF() * 0.95));
+            painter.fillPath(path, gradient);
+        } else {
+            painter.fillPath(path, look.labelFill);
+        }
+        // The line runs over the top, end and bottom edges; the start edge stays open.
+        painter.setPen(QPen(look.labelBorder, 1));
+        const double startX = rtl ? box.right() : box.left();
+        const double endX = rtl ? box.left() : box.right();
+        const double dir = rtl ? -1 : 1;
+        QPainterPath edge;
+        edge.moveTo(startX, box.top());
+        edge.lineTo(endX - dir * kRadius, box.top());
+        edge.quadTo(endX, box.top(), endX, box.top() + kRadius);
+        edge.lineTo(endX, box.bottom() - kRadius);
+        edge.quadTo(endX, box.bottom(), endX - dir * kRadius, box.bottom());
+        edge.lineTo(startX, box.bottom());
+        if (!m_withStrip)
+            edge.lineTo(startX, box.top());
+        painter.drawPath(edge);
+    }
+
+private:
+    SPageNavButtonBase *m_button;
+    bool m_withStrip;
+};
+
+// The icon strip at the start: the strip colour with the icon centred.
+class NavIconStrip : public QWidget
+{
+public:
+    NavIconStrip(SPageNavButtonBase *button)
+        : m_button(button)
+    {
+        setFixedWidth(kStripWidth);
+        setMinimumHeight(kMinHeight);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        const SPageNavButtonBase::Look look = m_button->currentLook();
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QRectF icon(QPointF((width() - kIconSize) / 2.0, (height() - kIconSize) / 2.0), QSizeF(kIconSize, kIconSize));
+        SIconGlyph::paintGlyph(painter, icon, m_button->icon(), look.stripIcon);
+    }
+
+private:
+    SPageNavButtonBase *m_button;
+};
 }
 
 STappable::STappable(QWidget *parent)
@@ -90,177 +182,244 @@ void STappable::leaveEvent(QEvent *event)
     QWidget::leaveEvent(event);
 }
 
-SPageNavButton::SPageNavButton(QString title, QString icon, std::function<void()> onTap,
-                               SPageNavButtonOptions options, QWidget *parent)
+SPageNavButtonBase::SPageNavButtonBase(SPageNavLook look, QString title, QString icon, QString trailingIcon,
+                                       NavTapAction onTap, bool emphasis, QWidget *child, QWidget *parent,
+                                       bool current)
     : STappable(parent)
+    , m_look(look)
     , m_title(std::move(title))
     , m_icon(std::move(icon))
-    , m_options(options)
-    , m_action(std::move(onTap))
+    , m_trailingIcon(std::move(trailingIcon))
+    , m_onTap(std::move(onTap))
+    , m_emphasis(emphasis)
+    , m_current(current)
+    , m_child(child)
 {
     setObjectName(QStringLiteral("pageNavButton"));
     setAccessibleName(m_title);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    if (m_options.content) {
-        m_options.content->setParent(this);
-        m_options.content->hide();
+    bareColumn(this);
+    if (m_child) {
+        m_child->setParent(this);
+        m_child->hide();
     }
     rebuild();
 }
 
-NavSatiri SPageNavButton::navSatiri() const
+void SPageNavButtonBase::performTap()
+{
+    if (!m_onTap)
+        return;
+    const NavTapAction action = m_onTap;
+    action(false, m_title);
+}
+
+NavSatiri SPageNavButtonBase::navSatiri() const
 {
     NavSatiri row;
     row.baslik = m_title;
     row.ikon = m_icon;
-    row.onTap = m_action;
-    switch (m_options.look) {
+    row.sagIkon = m_trailingIcon;
+    if (m_onTap) {
+        const QPointer<const SPageNavButtonBase> self(this);
+        row.onTap = [self] {
+            if (self)
+                const_cast<SPageNavButtonBase *>(self.data())->performTap();
+        };
+    }
+    row.icerik = m_child;
+    switch (m_look) {
     case SPageNavLook::normal:
-        row.sagIkon = m_options.trailingIcon;
-        row.tur = m_options.selected ? NavSatirTuru::aktif : NavSatirTuru::normal;
+        row.tur = m_current ? NavSatirTuru::aktif : NavSatirTuru::normal;
         break;
     case SPageNavLook::active:
-        row.sagIkon = m_options.trailingIcon;
         row.tur = NavSatirTuru::aktif;
         break;
     case SPageNavLook::secondary:
-        row.icerik = m_options.content;
         row.tur = NavSatirTuru::eylem;
-        row.kalin = m_options.bold;
+        row.kalin = m_emphasis;
         break;
     }
     return row;
 }
 
-void SPageNavButton::rebuild()
+void SPageNavButtonBase::rebuild()
 {
     m_building = true;
-    if (m_templateWidget) {
-        m_templateWidget->hide();
-        m_templateWidget->deleteLater();
+    for (QPointer<QWidget> *part : {&m_templateWidget, &m_content}) {
+        if (*part) {
+            (*part)->hide();
+            (*part)->deleteLater();
+        }
+        *part = nullptr;
     }
+    m_label = nullptr;
     QWidget *drawn = nullptr;
     if (const auto active = ThemeManager::instance().activeTemplate())
         drawn = active->navSatiri(this, navSatiri());
     m_templateWidget = drawn;
     if (drawn) {
+        layout()->setContentsMargins(0, 0, 0, 0);
         layout()->addWidget(drawn);
         setOnTap({});  // the template's row reacts itself
     } else {
-        setOnTap(m_action);
-        if (m_options.content && m_options.look == SPageNavLook::secondary) {
-            // Ready-made content replaces the title row.
-            layout()->addWidget(m_options.content);
-            m_options.content->show();
-        }
+        buildOwnLook();
     }
     m_building = false;
     updateGeometry();
     update();
 }
 
-SPageNavButton::Colors SPageNavButton::colors() const
+void SPageNavButtonBase::buildOwnLook()
+{
+    if (m_onTap)
+        setOnTap([this] { performTap(); });
+    else
+        setOnTap({});
+    layout()->setContentsMargins(visualMargins(kShadowRoom, layoutDirection()));
+    if (m_child && m_look == SPageNavLook::secondary) {
+        // Ready-made content stands on the surface in place of strip and label.
+        layout()->addWidget(m_child);
+        m_child->show();
+        return;
+    }
+    const bool withStrip = !m_icon.isEmpty() || m_look != SPageNavLook::secondary;
+    auto *content = new QWidget(this);
+    content->setAttribute(Qt::WA_TransparentForMouseEvents);
+    auto *row = bareRow(content);
+    if (withStrip)
+        row->addWidget(new NavIconStrip(this));
+    else
+        row->addSpacing(kStartBar);
+    auto *area = new NavLabelArea(this, withStrip);
+    auto *inner = bareRow(area);
+    const Look look = currentLook();
+    auto *label = new SAutoSizeText(m_title, 2, 5, 14, 1, area);
+    label->setObjectName(QStringLiteral("pageNavLabel"));
+    label->setSizesInPixels(true);
+    label->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
+    label->setTextColor(look.label);
+    if (look.bold) {
+        QFont f = label->font();
+        f.setBold(true);
+        label->setFont(f);
+    }
+    m_label = label;
+    if (withStrip) {
+        inner->addSpacing(5);
+        inner->addWidget(new SPadding(QMargins(8, 8, 8, 8), label), 1);
+    } else {
+        inner->setContentsMargins(5, 5, 5, 5);
+        inner->addWidget(label, 1);
+    }
+    if (!m_trailingIcon.isEmpty() && m_look != SPageNavLook::secondary) {
+        inner->addWidget(new SIconGlyph(m_trailingIcon, look.label, kIconSize, area), 0, Qt::AlignVCenter);
+        inner->addSpacing(4);
+    }
+    row->addWidget(area, 1);
+    m_content = content;
+    layout()->addWidget(content);
+}
+
+SPageNavButtonBase::Look SPageNavButtonBase::currentLook() const
 {
     const ThemeData theme = ThemeApplier::current();
     const ColorScheme &scheme = theme.colorScheme;
     const CustomColors &set = theme.customColors;
-    switch (m_options.look) {
-    case SPageNavLook::active:
-        return {set.pageNavActiveBackground.value_or(scheme.primary()),
-                set.pageNavActiveText.value_or(scheme.onPrimary()), set.pageNavActiveIcon.value_or(scheme.onPrimary())};
-    case SPageNavLook::secondary:
-        return {set.pageNavSecondaryBackground.value_or(set.cardBackground),
-                set.pageNavSecondaryText.value_or(scheme.onSurface()),
-                set.pageNavSecondaryIcon.value_or(scheme.primary())};
+    Look look;
+    switch (m_look) {
     case SPageNavLook::normal:
+        look.surface = set.pageNavBackground.value_or(scheme.primary());
+        look.raised = !set.pageNavBackground;
+        look.strip = set.pageNavIconBackground.value_or(Qt::transparent);
+        look.stripIcon = set.pageNavIcon.value_or(scheme.onSecondary());
+        look.labelFill = set.pageNavBackground.value_or(scheme.primaryContainer());
+        look.labelBorder = set.pageNavIconBackground.value_or(scheme.secondary());
+        look.label = set.pageNavText.value_or(scheme.onPrimaryContainer());
+        break;
+    case SPageNavLook::active:
+        look.surface = set.pageNavActiveBackground.value_or(scheme.secondary());
+        look.raised = !set.pageNavActiveBackground;
+        look.strip = set.pageNavActiveIconBackground.value_or(Qt::transparent);
+        look.stripIcon = set.pageNavActiveIcon.value_or(scheme.onSecondary());
+        look.labelFill = set.pageNavActiveBackground.value_or(scheme.primary());
+        look.labelGradient = true;
+        look.labelBorder = set.pageNavActiveIconBackground.value_or(scheme.primary());
+        look.label = set.pageNavActiveText.value_or(scheme.onSecondary());
+        break;
+    case SPageNavLook::secondary:
+        look.surface = set.pageNavSecondaryBackground.value_or(scheme.secondary());
+        look.raised = !set.pageNavSecondaryBackground;
+        look.strip = set.pageNavSecondaryIconBackground.value_or(Qt::transparent);
+        look.stripIcon = set.pageNavSecondaryIcon.value_or(scheme.onSecondary());
+        look.labelFill = set.pageNavSecondaryBackground.value_or(scheme.primary());
+        look.labelGradient = true;
+        look.labelBorder = set.pageNavSecondaryIconBackground.value_or(scheme.primary());
+        look.label = set.pageNavText.value_or(scheme.onSecondary());
+        look.bold = m_emphasis && !m_icon.isEmpty();
         break;
     }
-    if (m_options.selected)
-        return {set.pageNavActiveBackground.value_or(scheme.primary()),
-                set.pageNavActiveText.value_or(scheme.onPrimary()), set.pageNavActiveIcon.value_or(scheme.onPrimary())};
-    return {set.pageNavBackground.value_or(set.cardBackground), set.pageNavText.value_or(scheme.onSurface()),
-            set.pageNavIcon.value_or(scheme.primary())};
+    return look;
 }
 
-QSize SPageNavButton::sizeHint() const
-{
-    if (m_templateWidget)
-        return m_templateWidget->sizeHint();
-    QFont f = font();
-    f.setBold(m_options.bold);
-    const int text = QFontMetrics(f).horizontalAdvance(m_title);
-    return {2 * kSidePadding + kIconSize + kGap + text + (m_options.trailingIcon.isEmpty() ? 0 : kGap + kIconSize),
-            kHeight};
-}
-
-QSize SPageNavButton::minimumSizeHint() const
-{
-    if (m_templateWidget)
-        return m_templateWidget->minimumSizeHint();
-    return {2 * kSidePadding + kIconSize, kHeight};
-}
-
-void SPageNavButton::paintEvent(QPaintEvent *)
+void SPageNavButtonBase::paintEvent(QPaintEvent *)
 {
     if (m_templateWidget)
         return;
-    const Colors c = colors();
+    const Look look = currentLook();
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF surface = QRectF(rect()).marginsRemoved(visualMargins(kShadowRoom, layoutDirection()));
     BoxDecoration box;
-    box.color = c.background;
+    box.color = look.surface;
     box.borderRadius = kRadius;
-    if (isHovered() && isTappable())
-        box.color = c.background.darker(105);
-    paintBoxDecoration(painter, QRectF(rect()), box);
-    if (hasFocus()) {
-        painter.setPen(QPen(withAlpha(c.icon, 0.6), 1));
+    if (look.raised) {
+        const QColor shadow = ThemeApplier::colors().shadow();
+        box.shadows = {elevationShadow(kElevation, shadow.isValid() ? shadow : QColor(Qt::black))};
+    }
+    paintBoxDecoration(painter, surface, box);
+    // The button base in the strip colour, or the start bar of a secondary button without icon.
+    if (m_look == SPageNavLook::secondary && m_icon.isEmpty() && !m_child) {
+        const QColor bar = ThemeApplier::customColors().pageNavSecondaryIconBackground.value_or(
+            ThemeApplier::colors().primary());
+        const QRectF start(surface.left(), surface.top(), kStartBar, surface.height());
+        painter.fillRect(QStyle::visualRect(layoutDirection(), surface.toRect(), start.toRect()), bar);
+    } else if (look.strip.alpha() > 0) {
+        QPainterPath base;
+        base.addRoundedRect(surface, kRadius, kRadius);
+        painter.fillPath(base, look.strip);
+    }
+    if (hasFocus() && isTappable()) {
+        painter.setPen(QPen(withAlpha(look.label, 0.6), 1));
         painter.setBrush(Qt::NoBrush);
-        painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), kRadius, kRadius);
+        painter.drawRoundedRect(surface.adjusted(0.5, 0.5, -0.5, -0.5), kRadius, kRadius);
     }
-
-    const Qt::LayoutDirection dir = layoutDirection();
-    const int mid = height() / 2;
-    int x = kSidePadding;
-    if (!m_icon.isEmpty()) {
-        const QRect iconBox(x, mid - kIconSize / 2, kIconSize, kIconSize);
-        SIconGlyph::paintGlyph(painter, QStyle::visualRect(dir, rect(), iconBox), m_icon, c.icon);
-        x += kIconSize + kGap;
-    }
-    int end = width() - kSidePadding;
-    if (!m_options.trailingIcon.isEmpty()) {
-        const QRect trailing(end - kIconSize, mid - kIconSize / 2, kIconSize, kIconSize);
-        SIconGlyph::paintGlyph(painter, QStyle::visualRect(dir, rect(), trailing), m_options.trailingIcon, c.icon);
-        end -= kIconSize + kGap;
-    }
-    if (m_options.content && m_options.look == SPageNavLook::secondary)
-        return;
-    QFont f = font();
-    f.setBold(m_options.bold);
-    painter.setFont(f);
-    painter.setPen(c.text);
-    const QRect textBox = QStyle::visualRect(dir, rect(), QRect(x, 0, std::max(0, end - x), height()));
-    const QString shown = QFontMetrics(f).elidedText(m_title, Qt::ElideRight, textBox.width());
-    painter.drawText(textBox, Qt::AlignVCenter | Qt::AlignLeading | Qt::TextSingleLine, shown);
 }
 
-void SPageNavButton::changeEvent(QEvent *event)
+void SPageNavButtonBase::changeEvent(QEvent *event)
 {
     // A theme or template switch restyles the application: ask the template again.
-    if (event->type() == QEvent::PaletteChange && !m_building)
+    if ((event->type() == QEvent::PaletteChange || event->type() == QEvent::LayoutDirectionChange) && !m_building)
         rebuild();
     STappable::changeEvent(event);
 }
 
-SPageNavButtonActive::SPageNavButtonActive(QString title, QString icon, std::function<void()> onTap, QWidget *parent)
-    : SPageNavButton(std::move(title), std::move(icon), std::move(onTap), {.look = SPageNavLook::active}, parent)
+SPageNavButton::SPageNavButton(QString title, QString icon, NavTapAction onTap, QString trailingIcon, bool active,
+                               QWidget *parent)
+    : SPageNavButtonBase(SPageNavLook::normal, std::move(title), std::move(icon), std::move(trailingIcon),
+                         std::move(onTap), false, nullptr, parent, active)
 {
 }
 
-SPageNavButtonSecondary::SPageNavButtonSecondary(QString title, QString icon, std::function<void()> onTap, bool bold,
-                                                 QWidget *content, QWidget *parent)
-    : SPageNavButton(std::move(title), std::move(icon), std::move(onTap),
-                     {.look = SPageNavLook::secondary, .bold = bold, .content = content}, parent)
+SPageNavButtonActive::SPageNavButtonActive(QString title, QString icon, NavTapAction onTap, QString trailingIcon,
+                                           QWidget *parent)
+    : SPageNavButtonBase(SPageNavLook::active, std::move(title), std::move(icon), std::move(trailingIcon),
+                         std::move(onTap), false, nullptr, parent)
+{
+}
+
+SPageNavButtonSecondary::SPageNavButtonSecondary(QString title, QString icon, NavTapAction onTap, bool emphasis,
+                                                 QWidget *child, QWidget *parent)
+    : SPageNavButtonBase(SPageNavLook::secondary, std::move(title), std::move(icon), {}, std::move(onTap), emphasis,
+                         child, parent)
 {
 }

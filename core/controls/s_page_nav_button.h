@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/controls/s_auto_size_text.h"
 #include "core/module/template_hooks.h"
 
 #include <QPointer>
@@ -36,71 +37,97 @@ private:
 
 enum class SPageNavLook { normal, active, secondary };
 
-struct SPageNavButtonOptions
-{
-    QString trailingIcon;
-    SPageNavLook look = SPageNavLook::normal;
-    bool selected = false;          // the plain button of the page shown now
-    bool bold = false;              // emphasis of the secondary look
-    QWidget *content = nullptr;     // secondary look: ready-made content instead of the title
-};
+// The action of navigation buttons and click wrappers: always called with false and the
+// control's title.
+using NavTapAction = std::function<void(bool, const QString &)>;
 
-// The page navigation button of module menus: icon, title and an optional trailing icon in the
-// normal, active (selected) or secondary look. The active template may draw the row itself; it
-// is asked at every build and the button draws its own look when it answers nothing.
-class SPageNavButton : public STappable
+// What the three page navigation buttons share: at every build the active template is offered
+// the row's description and its control replaces the button; otherwise the button draws its
+// own look, an icon strip and a label area on a raised surface, coloured from the template's
+// colour set where it sets a colour and from the theme otherwise.
+class SPageNavButtonBase : public STappable
 {
     Q_OBJECT
 public:
-    SPageNavButton(QString title, QString icon, std::function<void()> onTap, SPageNavButtonOptions options = {},
-                   QWidget *parent = nullptr);
-
     QString title() const { return m_title; }
     QString icon() const { return m_icon; }
-    SPageNavLook look() const { return m_options.look; }
+    QString trailingIcon() const { return m_trailingIcon; }
+    SPageNavLook look() const { return m_look; }
     // The row the template drew, or null when the button draws itself.
     QWidget *templateWidget() const { return m_templateWidget; }
     // The record the template is handed.
     NavSatiri navSatiri() const;
 
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
+    // The colours of the default look for the theme in force.
+    struct Look
+    {
+        QColor surface;
+        bool raised = true;
+        QColor strip;       // the button base and icon strip; transparent when unset
+        QColor stripIcon;
+        QColor labelFill;
+        bool labelGradient = false;
+        QColor labelBorder;
+        QColor label;
+        bool bold = false;
+    };
+    Look currentLook() const;
+
+    // The label of the default look, null while a template draws the button.
+    SAutoSizeText *labelWidget() const { return m_label; }
 
 protected:
+    SPageNavButtonBase(SPageNavLook look, QString title, QString icon, QString trailingIcon, NavTapAction onTap,
+                       bool emphasis, QWidget *child, QWidget *parent, bool current = false);
+
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
     void rebuild();
-    struct Colors
-    {
-        QColor background;
-        QColor text;
-        QColor icon;
-    };
-    Colors colors() const;
+    void buildOwnLook();
+    void performTap();
 
+    SPageNavLook m_look;
     QString m_title;
     QString m_icon;
-    SPageNavButtonOptions m_options;
-    std::function<void()> m_action;
+    QString m_trailingIcon;
+    NavTapAction m_onTap;
+    bool m_emphasis;
+    bool m_current;  // a plain entry marked as the current one for the template
+    QPointer<QWidget> m_child;
     QPointer<QWidget> m_templateWidget;
+    QPointer<QWidget> m_content;
+    QPointer<SAutoSizeText> m_label;
     bool m_building = false;
 };
 
-// The selected page's button.
-class SPageNavButtonActive : public SPageNavButton
+// An entry of a page's navigation (a list, a report, a settings page); `active` marks it as the
+// current entry for the template.
+class SPageNavButton : public SPageNavButtonBase
 {
     Q_OBJECT
 public:
-    SPageNavButtonActive(QString title, QString icon, std::function<void()> onTap, QWidget *parent = nullptr);
+    SPageNavButton(QString title, QString icon, NavTapAction onTap, QString trailingIcon = {}, bool active = false,
+                   QWidget *parent = nullptr);
 };
 
-// The secondary button: headings of foldable menus.
-class SPageNavButtonSecondary : public SPageNavButton
+// The current entry (the member profile's open tab).
+class SPageNavButtonActive : public SPageNavButtonBase
 {
     Q_OBJECT
 public:
-    SPageNavButtonSecondary(QString title, QString icon, std::function<void()> onTap, bool bold = false,
-                            QWidget *content = nullptr, QWidget *parent = nullptr);
+    SPageNavButtonActive(QString title, QString icon, NavTapAction onTap, QString trailingIcon = {},
+                         QWidget *parent = nullptr);
+};
+
+// An action button in the same style (a command to a turnstile, a picker's face, a foldable
+// menu's heading). Without an icon it has no strip but a bar on its start edge; without an
+// action it does not react; a child replaces its whole content (a progress bar).
+class SPageNavButtonSecondary : public SPageNavButtonBase
+{
+    Q_OBJECT
+public:
+    SPageNavButtonSecondary(QString title, QString icon = {}, NavTapAction onTap = {}, bool emphasis = false,
+                            QWidget *child = nullptr, QWidget *parent = nullptr);
 };

@@ -285,7 +285,8 @@ QColor STextInput::fillColor() const
 void STextInput::paintEvent(QPaintEvent *)
 {
     const Border border = currentBorder();
-    const double radius = m_options.inputDecoration ? m_options.inputDecoration->radius : standardRadius();
+    const double radius = m_options.inputDecoration ? m_options.inputDecoration->radius
+                                                    : m_options.radius.value_or(standardRadius());
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const double inset = border.width / 2;

@@ -63,6 +63,7 @@ struct STextInputOptions
     std::optional<Qt::InputMethodHints> keyboardType;
     std::optional<QList<InputFilter>> inputFormatters;
     std::optional<QColor> bgColor;
+    std::optional<double> radius;  // corners of the standard frame; none: standardRadius()
     std::function<void(const QString &)> onChange;
     std::function<void(const QString &)> onSubmit;
     QWidget *prefix = nullptr;

@@ -1,5 +1,6 @@
 #include "core/controls/window_overlay.h"
 
+#include "core/controls/search_input_delegate.h"
 #include "core/theme/theme_applier.h"
 
 #include <QAbstractScrollArea>
@@ -85,8 +86,12 @@ void WindowOverlay::place()
     const int above = topLeft.y() - m_gap;
     m_above = height > below && above > below;
     const int shown = m_above ? std::min(height, above) : std::min(height, std::max(below, 0));
-    const int y = m_above ? topLeft.y() - m_gap - shown + kShadow : topLeft.y() + m_anchor->height() + m_gap - kShadow;
-    setGeometry(topLeft.x() - kShadow, y, m_anchor->width() + 2 * kShadow, shown);
+    const QRect field(topLeft, m_anchor->size());
+    // The content (inside the shadow's room) goes where the search list rule puts it.
+    const QRect content = m_above ? QRect(field.left(), field.top() - m_gap - (shown - 2 * kShadow), field.width(),
+                                          shown - 2 * kShadow)
+                                  : SearchInputDelegate::childRect(field, shown - 2 * kShadow, m_gap);
+    setGeometry(content.marginsAdded(QMargins(kShadow, kShadow, kShadow, kShadow)));
 }
 
 bool WindowOverlay::eventFilter(QObject *watched, QEvent *event)

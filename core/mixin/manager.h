@@ -42,6 +42,7 @@ struct DialogOptions
     std::function<QCoro::Task<>()> onInit;  // runs once before the body first shows
     bool scrollable = true;
     bool autoSize = false;             // sized by the content; constraints are then not applied
+    bool barrierDismissible = true;    // a click outside or Escape closes it; off: only the close button
 };
 
 // A loader dialog's options. `errorContent` is accepted for callers but the standard error view

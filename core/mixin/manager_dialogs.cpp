@@ -101,7 +101,7 @@ QCoro::Task<QVariant> Manager::openDialog(DialogBuilder builder, QPointer<QWidge
     if (!context)
         co_return QVariant();
     const DialogHelpScope help(YardimController::kodBul(options.title));
-    auto *overlay = new DialogOverlay(context, true);
+    auto *overlay = new DialogOverlay(context, options.barrierDismissible);
     DialogOverlay::Sizing sizing;
     sizing.fill = !options.autoSize;
     auto *frame = new DialogFrame(std::move(builder), std::move(options));

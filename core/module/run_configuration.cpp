@@ -11,6 +11,7 @@ const char *const kLocalApi = "http://127.0.0.1:8780/api";
 const char *const kLocalAi = "http://127.0.0.1:8780/ai/api";
 const char *const kLocalInstagram = "http://127.0.0.1:8780/sosyal/instagram";
 const char *const kLocalFacebook = "http://127.0.0.1:8780/sosyal/facebook";
+const char *const kLocalWhatsApp = "http://127.0.0.1:8780/whatsapp";
 
 // Every outside address starts on the local stand-in back end.
 void setLoopbackAddresses(RunConfiguration &c)
@@ -20,6 +21,7 @@ void setLoopbackAddresses(RunConfiguration &c)
     c.aiBaseUrl = QString::fromLatin1(kLocalAi);
     c.instagramUrl = QString::fromLatin1(kLocalInstagram);
     c.facebookUrl = QString::fromLatin1(kLocalFacebook);
+    c.whatsAppChatUrl = QString::fromLatin1(kLocalWhatsApp);
 }
 }
 
@@ -67,6 +69,7 @@ RunConfiguration RunConfiguration::fromSettingsFile(const QString &path)
     c.keychainService = s.value(QStringLiteral("keychain/service"), c.keychainService).toString();
     c.instagramUrl = s.value(QStringLiteral("social/instagram"), c.instagramUrl).toString();
     c.facebookUrl = s.value(QStringLiteral("social/facebook"), c.facebookUrl).toString();
+    c.whatsAppChatUrl = s.value(QStringLiteral("social/whatsapp"), c.whatsAppChatUrl).toString();
     c.defaultStaffPassword = s.value(QStringLiteral("account/defaultStaffPassword"), c.defaultStaffPassword).toString();
 
     const int n = s.beginReadArray(QStringLiteral("probes"));

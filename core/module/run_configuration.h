@@ -33,6 +33,8 @@ struct RunConfiguration
     // The product's social-media pages, linked from the left navigation.
     QString instagramUrl;
     QString facebookUrl;
+    // WhatsApp's click-to-chat address; a number's chat is this address, "/" and the digits.
+    QString whatsAppChatUrl;
     // The password the back end gives staff users until they change it; the forced password
     // change sends it as the old one, so it must match the back end's default.
     QString defaultStaffPassword = QStringLiteral("1234");

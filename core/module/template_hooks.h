@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/theme/icons.h"
+
 #include <QColor>
 #include <QList>
 #include <QObject>
@@ -186,19 +188,21 @@ struct GovdeListesi
 
 enum class OzetKartiTuru { normal, uyari, vurgulu };
 
+// The content of a summary card: caption, figure and unit, icon and accent colour, kind, an
+// optional secondary line shown in place of the caption, and a tap action.
 struct OzetKartiBilgisi
 {
-    QString baslik;
+    QString etiket;
     QString deger;
-    QString birim;
-    QString ikon;
+    QString birim;                  // written after the figure; empty for none
+    Icon ikon;
     QColor renk;
-    OzetKartiTuru tur = OzetKartiTuru::normal;
-    std::optional<QString> alt;
-    TemplateAction onTap;
-    bool buyuk = false;
-    bool altVurgulu = false;
-    std::optional<QColor> degerRengi;
+    OzetKartiTuru kartTuru = OzetKartiTuru::normal;
+    std::optional<QString> altMetin;
+    TemplateAction onTap;           // empty: the card does not react
+    bool buyuk = false;             // large form; only a template's own card uses it
+    bool altMetinGoster = false;    // the standard card shows altMetin instead of etiket
+    std::optional<QColor> altMetinRengi;
 };
 
 struct BaslikHapi

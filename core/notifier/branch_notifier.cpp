@@ -20,8 +20,21 @@ void BranchNotifier::setBranchList(QList<ParseObject> branches)
     emit changed();
 }
 
+void BranchNotifier::load(QList<ParseObject> branches, std::optional<ParseObject> chosen)
+{
+    m_branches = std::move(branches);
+    m_selected = std::move(chosen);
+}
+
 QList<ParseObject> BranchNotifier::currentList()
 {
     const BranchNotifier *holder = Providers::get<BranchNotifier>();
     return holder ? holder->branchList() : QList<ParseObject>();
+}
+
+bool sameBranch(const std::optional<ParseObject> &a, const std::optional<ParseObject> &b)
+{
+    if (a.has_value() != b.has_value())
+        return false;
+    return !a || a->objectId() == b->objectId();
 }

@@ -35,6 +35,10 @@ struct ColorF
     QRgb toRgba() const { return toColor().rgba(); }
 };
 
+// The relative luminance of an opaque colour, 0 (black) to 1 (white), from its linearised sRGB
+// channels.
+double relativeLuminance(const QColor &color);
+
 // One-step forms of the operations above.
 QColor withOpacity(const QColor &color, double opacity);
 QColor mixColors(const QColor &from, const QColor &towards, double t);

@@ -4,6 +4,8 @@
 #include "core/theme/color_math.h"
 #include "core/theme/theme_fonts.h"
 
+#include <QStyle>
+#include <QWidget>
 #include <cmath>
 
 namespace {
@@ -32,6 +34,14 @@ QString QtTheme::css(const QColor &color)
     if (color.alpha() == 255)
         return color.name(QColor::HexRgb);
     return QStringLiteral("rgba(%1, %2, %3, %4)").arg(color.red()).arg(color.green()).arg(color.blue()).arg(color.alpha());
+}
+
+void QtTheme::setTextRole(QWidget *label, const QString &role)
+{
+    label->setProperty("role", role);
+    // A label already polished takes the new rule at once.
+    label->style()->unpolish(label);
+    label->style()->polish(label);
 }
 
 QPalette QtTheme::palette(const ThemeData &t)
@@ -86,6 +96,9 @@ QString QtTheme::styleSheet(const ThemeData &t)
     out += QStringLiteral("QDialog { background-color: %1; }\n").arg(css(t.dialog.background));
     out += textRule(QStringLiteral("QLabel[role=\"dialogTitle\"]"), t.dialog.title);
     out += textRule(QStringLiteral("QLabel[role=\"dialogContent\"]"), t.dialog.content);
+    out += QStringLiteral("QLabel[role=\"%1\"] { color: %2; background: transparent; }\n").arg(kOnPrimary, css(s.onPrimary()));
+    out += QStringLiteral("QLabel[role=\"%1\"] { color: %2; background: transparent; }\n")
+               .arg(kOnSecondary, css(s.onSecondary()));
     out += QStringLiteral("QWidget[role=\"page\"] { background-color: %1; }\n").arg(css(c.pageBackground));
     out += QStringLiteral("QWidget[role=\"appBar\"] { background-color: %1; color: %2; }\n")
                .arg(css(t.appBar.background.value_or(s.surface())), css(t.appBar.foreground));

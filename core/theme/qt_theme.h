@@ -11,8 +11,9 @@
 // dynamic properties "role" and "textStyle", set before they are first shown:
 //   QPushButton role "primary" (raised button), "text" (text button), "confirm" (the fixed
 //   confirmation colour); QToolButton role "icon"; QFrame role "card" and "divider"; any widget
-//   role "page" (full page), "appBar"; QLabel role "dialogTitle", "dialogContent"; QLabel
-//   textStyle "displayLarge" … "labelSmall" (the text theme's styles).
+//   role "page" (full page), "appBar"; QLabel role "dialogTitle", "dialogContent", "onPrimary"
+//   (text on a primary bar), "onSecondary" (text on a secondary bar); QLabel textStyle
+//   "displayLarge" … "labelSmall" (the text theme's styles).
 class QtTheme
 {
 public:
@@ -21,4 +22,10 @@ public:
     static QString styleSheet(const ThemeData &theme);
     // A colour as the style sheet writes it: "#rrggbb" when opaque, else "rgba(r, g, b, a)".
     static QString css(const QColor &color);
+
+    // The roles of text standing on the scheme's primary and secondary colours.
+    static inline const QString kOnPrimary = QStringLiteral("onPrimary");
+    static inline const QString kOnSecondary = QStringLiteral("onSecondary");
+    // Gives the label the role (set it before the label is shown).
+    static void setTextRole(class QWidget *label, const QString &role);
 };

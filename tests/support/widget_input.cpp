@@ -19,6 +19,8 @@ void pressControl(QWidget *control)
         plain->click();
     else if (auto *icon = qobject_cast<SIconButton *>(control))
         QTest::mouseClick(icon, Qt::LeftButton);
+    else if (auto *frame = qobject_cast<SButtonFrame *>(control))
+        QTest::mouseClick(frame, Qt::LeftButton);
 }
 
 void rejectOpenDialogs()

@@ -1,10 +1,39 @@
 #pragma once
 
+#include "core/view/dialog/dialog_overlay.h"
+
+#include <QApplication>
+#include <QString>
+
 class QWidget;
 
 // Presses a control as the user would: a button of the SButton family (or a gradient button)
-// on its frame, a plain button, or an icon button. Nothing happens for a null control.
+// on its frame, a plain button, an icon button, or a bare button frame. Nothing happens for a null control.
 void pressControl(QWidget *control);
 
 // Rejects every dialog window that is still open (test clean-up).
 void rejectOpenDialogs();
+
+// The dialog overlay that is open and shown, or nullptr.
+inline DialogOverlay *openDialogOverlay()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *overlay = qobject_cast<DialogOverlay *>(widget); overlay && overlay->isOpen() && overlay->isVisible())
+            return overlay;
+    }
+    return nullptr;
+}
+
+// The shown widget of that name inside the open dialog (rebuilt bodies leave hidden ones).
+template<typename T>
+T *shownInDialog(const QString &name = {})
+{
+    DialogOverlay *overlay = openDialogOverlay();
+    if (!overlay)
+        return nullptr;
+    for (T *child : overlay->findChildren<T *>(name)) {
+        if (child->isVisible())
+            return child;
+    }
+    return nullptr;
+}

@@ -94,12 +94,12 @@ TEST_F(AccordionMenuTest, HeadingFoldsAndUnfoldsTheEntries)
     ASSERT_NE(menu.heading(), nullptr);
     EXPECT_FALSE(menu.notifier()->isOpen);
     EXPECT_TRUE(menu.shownButtons().isEmpty());
-    EXPECT_EQ(static_cast<SPageNavButton *>(menu.heading())->icon(), "folder");
+    EXPECT_EQ(static_cast<SPageNavButtonBase *>(menu.heading())->icon(), "folder");
 
     QTest::mouseClick(menu.heading(), Qt::LeftButton);
     ASSERT_TRUE(waitUntil([&] { return menu.shownButtons().size() == 2; }));
-    EXPECT_EQ(static_cast<SPageNavButton *>(menu.heading())->icon(), "folder_open");
-    EXPECT_EQ(static_cast<SPageNavButton *>(menu.heading())->look(), SPageNavLook::secondary);
+    EXPECT_EQ(static_cast<SPageNavButtonBase *>(menu.heading())->icon(), "folder_open");
+    EXPECT_EQ(static_cast<SPageNavButtonBase *>(menu.heading())->look(), SPageNavLook::secondary);
 
     QTest::mouseClick(menu.heading(), Qt::LeftButton);
     ASSERT_TRUE(waitUntil([&] { return menu.shownButtons().isEmpty(); }));
@@ -165,7 +165,7 @@ TEST_F(AccordionMenuTest, NavButtonsOfferTheirRowToTheTemplateFirst)
     auto tpl = std::make_shared<NavTemplate>();
     runTask(ThemeManager::instance().registerTemplates({tpl}));
     int taps = 0;
-    SPageNavButton plain("Liste", "list", [&] { ++taps; }, {.trailingIcon = "chevron_right"});
+    SPageNavButton plain("Liste", "list", [&](bool, const QString &) { ++taps; }, "chevron_right");
     SPageNavButtonActive active("Secili", "star", {});
     SPageNavButtonSecondary secondary("Baslik", "folder", {}, true);
     ASSERT_EQ(tpl->rows.size(), 3);
@@ -184,7 +184,7 @@ TEST_F(AccordionMenuTest, NavButtonsOfferTheirRowToTheTemplateFirst)
     EXPECT_EQ(taps, 1);
 
     tpl->drawRows = true;
-    SPageNavButton drawn("Liste", "list", [&] { ++taps; });
+    SPageNavButton drawn("Liste", "list", [&](bool, const QString &) { ++taps; });
     ASSERT_NE(drawn.templateWidget(), nullptr);
     EXPECT_EQ(static_cast<QLabel *>(drawn.templateWidget())->text(), "Liste");
 }

@@ -1,6 +1,22 @@
 #include "core/view/dev/controls_gallery.h"
 
+#include "core/controls/branch_widget.h"
+#include "core/controls/calisma_saatleri_editor.h"
+#include "core/controls/code_block.h"
+#include "core/controls/context_menu.h"
+#include "core/controls/html_widget.h"
+#include "core/controls/input.h"
 #include "core/controls/message_dialog.h"
+#include "core/controls/numeric_counter_field.h"
+#include "core/controls/ozet_karti.h"
+#include "core/controls/qr_image.h"
+#include "core/controls/s_banner.h"
+#include "core/controls/s_color_picker.h"
+#include "core/controls/s_drop_down_search.h"
+#include "core/controls/s_expandable_text.h"
+#include "core/controls/s_page_nav_button.h"
+#include "core/controls/s_phone.h"
+#include "core/controls/s_text_edit_input.h"
 #include "core/controls/s_alert.h"
 #include "core/controls/s_auto_size_text.h"
 #include "core/controls/s_avatar.h"
@@ -18,11 +34,13 @@
 #include "core/controls/s_text_input.h"
 #include "core/lang/lang.h"
 #include "core/model/parse_object.h"
+#include "core/template.h"
 #include "core/theme/theme_applier.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QJsonObject>
+#include <QProgressBar>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -94,6 +112,12 @@ ControlsGalleryPage::ControlsGalleryPage(QWidget *parent)
     addSection(QStringLiteral("galeri_kutular"), containers());
     addSection(QStringLiteral("galeri_avatarlar"), avatars());
     addSection(QStringLiteral("galeri_yerlesim"), layoutBricks());
+    addSection(QStringLiteral("galeri_form_alanlari"), formFields());
+    addSection(QStringLiteral("galeri_telefon_arama"), phoneAndSearch());
+    addSection(QStringLiteral("galeri_sube_gezinme"), branchAndNavigation());
+    addSection(QStringLiteral("galeri_calisma_saatleri"), workingHours());
+    addSection(QStringLiteral("galeri_ozet_renk"), summaryAndColour());
+    addSection(QStringLiteral("galeri_gosterimler"), displays());
     m_column->addStretch(1);
     m_scroll->setWidget(m_content);
 }
@@ -281,4 +305,129 @@ QWidget *ControlsGalleryPage::layoutBricks()
     items << stack;
     items << fixedWidth(new SAutoSizeText(Lang::txt(QStringLiteral("galeri_ornek_metin")), 2, 8, 20), 160);
     return grid(items, 4);
+}
+
+QWidget *ControlsGalleryPage::formFields()
+{
+    QList<QWidget *> items;
+    items << fixedWidth(Input::TextInput(new STextController(QStringLiteral("Ayşe Yılmaz"), this),
+                                         {.hintText = QStringLiteral("galeri_ad_soyad")}),
+                        220);
+    items << fixedWidth(Input::TextInputNoController(QStringLiteral("Sabah grubu"), [](const QString &) {},
+                                                     QStringLiteral("galeri_aciklama")),
+                        220);
+    items << fixedWidth(Input::birthdayInput(new STextController(QStringLiteral("29/02/2023"), this)), 200);
+    items << Input::ButtonGrandient(QStringLiteral("guncelle"), [] {});
+    const QList<DropDownModel> choices{{Lang::txt(QStringLiteral("aktif")), QStringLiteral("1")},
+                                       {Lang::txt(QStringLiteral("pasif")), QStringLiteral("0")}};
+    items << fixedWidth(Input::dropDown(choices, [](const DropDownModel &) {}, choices.first()), 160);
+    items << fixedWidth(Input::parseItemsDropDown(groups(3), QStringLiteral("name"), [](std::optional<ParseObject>) {},
+                                                  std::nullopt),
+                        200);
+    items << fixedWidth(new NumericCounterField(Lang::txt(QStringLiteral("galeri_dolap_sayisi")), Icons::add, 12,
+                                                [](int) {}),
+                        320);
+    items << fixedWidth(new STextEditInput(QStringLiteral("15"), Lang::txt(QStringLiteral("galeri_indirim_orani")),
+                                           [](const QString &) {}),
+                        360);
+    return grid(items, 4);
+}
+
+QWidget *ControlsGalleryPage::phoneAndSearch()
+{
+    const QList<SDropModel> calls{{QStringLiteral("1"), QStringLiteral("Ulaşıldı")},
+                                  {QStringLiteral("2"), QStringLiteral("Meşgul")},
+                                  {QStringLiteral("3"), QStringLiteral("Cevap yok")}};
+    QList<QWidget *> items;
+    items << new SPhone(TextStyle{.weight = 600}, QStringLiteral("05321234567"));
+    items << fixedWidth(new SDropDownSearch(calls, [](const SDropModel &) {}, calls[1]), 220);
+    items << fixedWidth(new SDropDownSearch(calls, [](const SDropModel &) {}, std::nullopt,
+                                            [calls](QString text) -> QCoro::Task<QList<SDropModel>> {
+                                                QList<SDropModel> found;
+                                                for (const SDropModel &call : calls) {
+                                                    if (call.text.contains(text, Qt::CaseInsensitive))
+                                                        found << call;
+                                                }
+                                                co_return found;
+                                            }),
+                        220);
+    return grid(items, 4);
+}
+
+QWidget *ControlsGalleryPage::branchAndNavigation()
+{
+    const auto none = [](bool, const QString &) {};
+    QList<QWidget *> items;
+    items << fixedWidth(new SPageNavButton(Lang::txt(QStringLiteral("galeri_aktif_uye")), QStringLiteral("people"), none,
+                                           QStringLiteral("chevron_right")),
+                        230);
+    items << fixedWidth(new SPageNavButtonActive(Lang::txt(QStringLiteral("galeri_gunluk_gelir")),
+                                                 QStringLiteral("payments"), none),
+                        230);
+    items << fixedWidth(new SPageNavButtonSecondary(Lang::txt(QStringLiteral("galeri_icerideki_uye")),
+                                                    QStringLiteral("login"), none, true),
+                        230);
+    items << fixedWidth(new SPageNavButtonSecondary(Lang::txt(QStringLiteral("galeri_kapasite_asildi"))), 230);
+    auto *progress = new QProgressBar;
+    progress->setRange(0, 0);
+    progress->setTextVisible(false);
+    progress->setFixedHeight(6);
+    items << fixedWidth(new SPageNavButtonSecondary({}, {}, none, false, progress), 230);
+    items << new ContextMenu(new SContentPrimaryContainer(caption(QStringLiteral("galeri_ornek_metin"))), none);
+    items << new BranchWidget([](QWidget *, const std::optional<ParseObject> &branch) {
+        const QString name = branch ? branch->toJson().value(QStringLiteral("branchName")).toString()
+                                    : Lang::txt(QStringLiteral("hepsi"));
+        return new SText(Lang::txt(QStringLiteral("galeri_secili_sube"), {}, {{QStringLiteral("sube"), name}}));
+    });
+    return grid(items, 4);
+}
+
+QWidget *ControlsGalleryPage::workingHours()
+{
+    const QString stored = QStringLiteral(R"({"pazar":{"acik":true,"acilis":"10:00","kapanis":"18:00"}})");
+    return grid({fixedWidth(new CalismaSaatleriEditor(stored, [](const QString &) {}), 420)}, 1);
+}
+
+QWidget *ControlsGalleryPage::summaryAndColour()
+{
+    const ColorScheme scheme = ThemeApplier::colors();
+    OzetKartiBilgisi members{.etiket = Lang::txt(QStringLiteral("galeri_aktif_uye")), .deger = QStringLiteral("1.284"),
+                             .ikon = Icons::add, .renk = scheme.primary(), .onTap = [] {}};
+    OzetKartiBilgisi income{.etiket = Lang::txt(QStringLiteral("galeri_gunluk_gelir")), .deger = QStringLiteral("12.450,00"),
+                            .birim = Lang::txt(QStringLiteral("para")), .ikon = Icons::date_range,
+                            .renk = Template::colorGreen};
+    OzetKartiBilgisi inside{.etiket = Lang::txt(QStringLiteral("galeri_icerideki_uye")), .deger = QStringLiteral("86/80"),
+                            .ikon = Icons::store, .renk = Template::colorRed, .kartTuru = OzetKartiTuru::vurgulu,
+                            .altMetin = Lang::txt(QStringLiteral("galeri_kapasite_asildi")), .altMetinGoster = true};
+    auto *row = new EsitSatir({{1, new OzetKarti(members)}, {1, new OzetKarti(income)}, {1, new OzetKarti(inside)}});
+    auto *column = new QWidget;
+    auto *layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(row);
+    layout->addWidget(grid({fixedWidth(new SColorPicker(Lang::txt(QStringLiteral("galeri_turnike_rengi")),
+                                                        QStringLiteral("#1e88e5"), [](const QString &) {}, [] {}),
+                                       260),
+                            fixedWidth(new SColorPicker(Lang::txt(QStringLiteral("galeri_turnike_rengi")), std::nullopt,
+                                                        [](const QString &) {}, [] {}),
+                                       260)},
+                           4));
+    return column;
+}
+
+QWidget *ControlsGalleryPage::displays()
+{
+    QList<QWidget *> items;
+    items << fixedWidth(new HtmlWidget(Lang::txt(QStringLiteral("galeri_ornek_html"))), 320);
+    items << fixedWidth(new CodeBlock(QStringLiteral("{\n  \"event\": \"uye.giris\",\n  \"kapi\": 2\n}")), 320);
+    items << fixedWidth(new SExpandableText(Lang::txt(QStringLiteral("galeri_uzun_metin"))), 240);
+    items << fixedWidth(new SBanner(Lang::txt(QStringLiteral("galeri_iptal_edildi")),
+                                    Lang::txt(QStringLiteral("galeri_iptal_nedeni")), Icons::close, Template::colorRed),
+                        320);
+    items << fixedWidth(new SBanner(Lang::txt(QStringLiteral("galeri_onaylandi")), std::nullopt, Icons::check,
+                                    Template::colorGreen),
+                        320);
+    auto *qr = new QrImage(QStringLiteral("SORVANTA-QR-1001-48213"));
+    qr->setFixedSize(160, 160);
+    items << qr;
+    return grid(items, 3);
 }

@@ -37,6 +37,12 @@ private:
     QWidget *containers();
     QWidget *avatars();
     QWidget *layoutBricks();
+    QWidget *formFields();
+    QWidget *phoneAndSearch();
+    QWidget *branchAndNavigation();
+    QWidget *workingHours();
+    QWidget *summaryAndColour();
+    QWidget *displays();
 
     QScrollArea *m_scroll = nullptr;
     QWidget *m_content = nullptr;

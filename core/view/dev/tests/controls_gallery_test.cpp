@@ -41,7 +41,7 @@ void PrintTo(const GalleryCase &c, std::ostream *out)
     *out << c.name;
 }
 
-constexpr int kSections = 10;
+constexpr int kSections = 16;
 
 class ControlsGalleryTest : public AppFrameTest<::testing::TestWithParam<GalleryCase>>
 {

@@ -1,0 +1,61 @@
+#include "core/controls/my_custom_scroll_behavior.h"
+
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QEvent>
+#include <QHeaderView>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QScroller>
+#include <QTextEdit>
+
+namespace {
+QPointer<MyCustomScrollBehavior> g_behavior;
+constexpr const char *kTaken = "dragScrollTaken";
+}
+
+void MyCustomScrollBehavior::install()
+{
+    if (g_behavior || !qApp)
+        return;
+    g_behavior = new MyCustomScrollBehavior(qApp);
+    qApp->installEventFilter(g_behavior);
+}
+
+bool MyCustomScrollBehavior::isInstalled()
+{
+    return !g_behavior.isNull();
+}
+
+bool MyCustomScrollBehavior::dragScrolls(const QAbstractScrollArea *area)
+{
+    if (!area || qobject_cast<const QHeaderView *>(area) || qobject_cast<const QTextEdit *>(area)
+        || qobject_cast<const QPlainTextEdit *>(area))
+        return false;
+    for (const QWidget *w = area; w; w = w->parentWidget()) {
+        if (w->property(kNoDragScroll).toBool())
+            return false;
+    }
+    return true;
+}
+
+void MyCustomScrollBehavior::take(QAbstractScrollArea *area)
+{
+    if (area->property(kTaken).toBool())
+        return;
+    area->setProperty(kTaken, true);
+    if (!dragScrolls(area))
+        return;
+    // One gesture per scroller: a second grab would replace the first. Touch reaches it as the
+    // mouse events Qt makes of unhandled touches, a trackpad's click-drag as mouse events.
+    QScroller::grabGesture(area->viewport(), QScroller::LeftMouseButtonGesture);
+}
+
+bool MyCustomScrollBehavior::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Show && watched->isWidgetType()) {
+        if (auto *area = qobject_cast<QAbstractScrollArea *>(watched))
+            take(area);
+    }
+    return QObject::eventFilter(watched, event);
+}

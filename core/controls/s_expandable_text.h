@@ -1,0 +1,42 @@
+#pragma once
+
+#include "core/theme/text_theme.h"
+
+#include <QString>
+#include <QWidget>
+#include <optional>
+
+class PressRipple;
+
+// A long text in a table cell: at most two lines, cut with an ellipsis; a tap shows the whole
+// text, selectable, in a dialog without title or buttons that a click outside or Escape closes.
+class SExpandableText : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr int kMaxLines = 2;
+
+    SExpandableText(QString text, std::optional<TextStyle> style = std::nullopt, QWidget *parent = nullptr);
+
+    QString text() const { return m_text; }
+    // The lines drawn at the current width (the last one cut when the text is longer).
+    QStringList shownLines() const;
+    void openDialog();
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    QStringList linesAt(int width) const;
+
+    QString m_text;
+    PressRipple *m_ripple;
+    bool m_pressed = false;
+};
