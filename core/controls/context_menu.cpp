@@ -29,23 +29,24 @@ void ContextMenu::mousePressEvent(QMouseEvent *event)
         QWidget::mousePressEvent(event);
         return;
     }
-    m_pressed.start();
+    m_pressedAt = event->timestamp();
+    m_pressed = true;
     m_ripple->start(event->position());
     event->accept();
 }
 
 void ContextMenu::mouseReleaseEvent(QMouseEvent *event)
 {
-    const bool wasPressed = m_pressed.isValid();
-    const qint64 held = wasPressed ? m_pressed.elapsed() : 0;
-    m_pressed.invalidate();
+    const bool wasPressed = m_pressed;
+    const quint64 held = wasPressed ? event->timestamp() - m_pressedAt : 0;
+    m_pressed = false;
     if (!wasPressed || event->button() != Qt::LeftButton || !rect().contains(event->position().toPoint())) {
         QWidget::mouseReleaseEvent(event);
         return;
     }
     event->accept();
     // A press held past the platform's long-press time is a long press, not a click.
-    if (held >= QGuiApplication::styleHints()->mousePressAndHoldInterval() || !m_onTap)
+    if (held >= quint64(QGuiApplication::styleHints()->mousePressAndHoldInterval()) || !m_onTap)
         return;
     const NavTapAction action = m_onTap;
     action(false, m_title);

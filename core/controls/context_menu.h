@@ -2,7 +2,6 @@
 
 #include "core/controls/s_page_nav_button.h"
 
-#include <QElapsedTimer>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -33,5 +32,6 @@ private:
     NavTapAction m_onTap;
     QString m_title;
     PressRipple *m_ripple;
-    QElapsedTimer m_pressed;
+    bool m_pressed = false;
+    quint64 m_pressedAt = 0;  // the press event's time, to tell a long press from a click
 };

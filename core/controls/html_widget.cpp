@@ -6,9 +6,22 @@
 #include <QTextDocument>
 #include <cmath>
 
+namespace {
+// QTextDocument reads a local file itself when its view loads nothing: this document never does.
+class NoLoadDocument : public QTextDocument
+{
+public:
+    using QTextDocument::QTextDocument;
+
+protected:
+    QVariant loadResource(int, const QUrl &) override { return {}; }
+};
+}
+
 HtmlWidget::HtmlWidget(const QString &html, QWidget *parent)
     : QTextBrowser(parent)
 {
+    setDocument(new NoLoadDocument(this));
     setObjectName(QStringLiteral("htmlWidget"));
     setOpenLinks(false);
     setOpenExternalLinks(false);
@@ -33,6 +46,7 @@ QVariant HtmlWidget::loadResource(int, const QUrl &)
     // Nothing is fetched: not from the network, not from local files, not from resources.
     return {};
 }
+
 
 void HtmlWidget::follow(const QUrl &url)
 {

@@ -32,6 +32,8 @@ public:
     {
         setFixedSize(kTapArea, kTapArea);
         setOnTap(std::move(onPress));
+        // Pressing must not take the focus from the number being typed.
+        setFocusPolicy(Qt::NoFocus);
     }
 
 protected:

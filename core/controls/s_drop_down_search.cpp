@@ -260,7 +260,7 @@ void SDropDownSearchContent::searchTextChanged()
     // waiting push it to 500 ms after the last of them.
     const bool waiting = m_timer->isActive();
     m_timer->stop();
-    m_timer->setInterval(waiting ? kDebounceMs : 0);
+    m_timer->setInterval(waiting ? debounceMs : 0);
     if (!m_state->busy) {
         m_state->busy = true;
         m_state->notify();
@@ -311,7 +311,7 @@ void SDropDownSearchContent::choose(const SDropModel &item)
     m_timer->stop();
     m_justChosen = true;
     const QPointer<SDropDownSearchContent> self(this);
-    QTimer::singleShot(kChosenQuietMs, this, [this] { m_justChosen = false; });
+    QTimer::singleShot(chosenQuietMs, this, [this] { m_justChosen = false; });
     m_state->chosen = item;
     const SDropOnChanged onChanged = m_state->onChanged;
     if (onChanged)

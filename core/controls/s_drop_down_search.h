@@ -70,8 +70,10 @@ public:
 
     static constexpr int kFieldHeight = 48;
     static constexpr int kRowHeight = 45;
-    static constexpr int kDebounceMs = 500;
-    static constexpr int kChosenQuietMs = 100;
+    // How long later changes wait and how long a choice silences the search box; tests shorten
+    // them.
+    static inline int debounceMs = 500;
+    static inline int chosenQuietMs = 100;
 
     void openList();
     void closeList();

@@ -99,6 +99,8 @@ QString QtTheme::styleSheet(const ThemeData &t)
     out += QStringLiteral("QLabel[role=\"%1\"] { color: %2; background: transparent; }\n").arg(kOnPrimary, css(s.onPrimary()));
     out += QStringLiteral("QLabel[role=\"%1\"] { color: %2; background: transparent; }\n")
                .arg(kOnSecondary, css(s.onSecondary()));
+    out += QStringLiteral("QLabel[role=\"%1\"] { color: %2; background: transparent; }\n")
+               .arg(kOnAppBar, css(c.appBarForeground.value_or(s.onPrimary())));
     out += QStringLiteral("QWidget[role=\"page\"] { background-color: %1; }\n").arg(css(c.pageBackground));
     out += QStringLiteral("QWidget[role=\"appBar\"] { background-color: %1; color: %2; }\n")
                .arg(css(t.appBar.background.value_or(s.surface())), css(t.appBar.foreground));

@@ -12,7 +12,8 @@
 //   QPushButton role "primary" (raised button), "text" (text button), "confirm" (the fixed
 //   confirmation colour); QToolButton role "icon"; QFrame role "card" and "divider"; any widget
 //   role "page" (full page), "appBar"; QLabel role "dialogTitle", "dialogContent", "onPrimary"
-//   (text on a primary bar), "onSecondary" (text on a secondary bar); QLabel textStyle
+//   (text on a primary bar), "onSecondary" (text on a secondary bar), "onAppBar" (text on the
+//   home page's app bar, whose colours a template may set); QLabel textStyle
 //   "displayLarge" … "labelSmall" (the text theme's styles).
 class QtTheme
 {
@@ -26,6 +27,7 @@ public:
     // The roles of text standing on the scheme's primary and secondary colours.
     static inline const QString kOnPrimary = QStringLiteral("onPrimary");
     static inline const QString kOnSecondary = QStringLiteral("onSecondary");
+    static inline const QString kOnAppBar = QStringLiteral("onAppBar");
     // Gives the label the role (set it before the label is shown).
     static void setTextRole(class QWidget *label, const QString &role);
 };

@@ -14,6 +14,9 @@
 #include "core/view/report/demo_report_hosts.h"
 #include "core/view/report/report_content.h"
 #include "core/controls/responsive_table.h"
+#include "core/controls/branch_selector_widget.h"
+#include "core/lang/lang.h"
+#include "module/branch/controls/branch_app_bar_selector.h"
 #include "tests/support/widget_input.h"
 #include "tests/support/screenshots.h"
 #include "tests/support/test_app.h"
@@ -250,6 +253,47 @@ TEST_F(EndToEndTest, DemoReportOpensFromTheHomeAndListsItsRows)
     EXPECT_EQ(content->table()->model()->rowCount(), report->reportState()->items.size());
     EXPECT_FALSE(report->reportState()->error());
     saveScreenshot(applicationFrame(), QStringLiteral("e2e-report"));
+}
+
+// The sign-in loads the club's branches: the app bar offers them after the all-entry, and
+// branch-bound content loads again for each branch chosen there.
+TEST_F(EndToEndTest, SignInFillsTheBranchChooserAndBranchBoundContentFollowsIt)
+{
+    signInThroughThePages(false);
+    auto *home = shown<ManagerHomePage>();
+    ASSERT_NE(home, nullptr);
+    EXPECT_TRUE(backend->saw(QStringLiteral("GET /api/1001/branch")));
+    auto *chooser = shown<BranchAppBarSelector>(QStringLiteral("branchSelector"));
+    ASSERT_NE(chooser, nullptr);
+    ASSERT_NE(chooser->dropDown(), nullptr);
+    SDropDown *menu = chooser->dropDown()->plainMenu();
+    ASSERT_NE(menu, nullptr);
+    QStringList entries;
+    for (int i = 0; i < menu->count(); ++i)
+        entries << menu->itemText(i);
+    EXPECT_EQ(entries, (QStringList{Lang::txt(QStringLiteral("hepsi")), "Kadıköy Şube", "Merkez Şube"}));
+    EXPECT_EQ(menu->shownText(), SDropDown::kHint);  // all branches, nothing chosen yet
+
+    QStringList loadedFor;
+    auto *content = new BranchSelectorWidget(
+        [&loadedFor](std::optional<ParseObject> branch) -> QCoro::Task<RestResult> {
+            loadedFor << (branch ? branch->objectId() : QStringLiteral("all"));
+            RestResult ok;
+            ok.success = true;
+            co_return ok;
+        },
+        [](QWidget *, const std::optional<ParseObject> &, const QJsonObject &) { return new QWidget; }, home);
+    ASSERT_TRUE(waitUntil([&] { return content->status() == BranchSelectorWidget::Status::success; }));
+    emit menu->activated(2);
+    ASSERT_TRUE(waitUntil([&] { return loadedFor.size() == 2; }));
+    EXPECT_EQ(loadedFor, (QStringList{"all", "br_merkez"}));
+    ASSERT_TRUE(waitUntil([&] {
+        SDropDown *shownMenu = chooser->dropDown() ? chooser->dropDown()->plainMenu() : nullptr;
+        return shownMenu && shownMenu->shownText() == QStringLiteral("Merkez Şube");
+    }));
+    delete content;
+    QTest::qWait(100);
+    saveScreenshot(applicationFrame(), QStringLiteral("e2e-branch-chooser"));
 }
 
 // The demo club 1002 has just been opened: its first sign-in goes through the password change,

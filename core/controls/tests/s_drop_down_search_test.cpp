@@ -23,6 +23,7 @@ struct OwnerSearch
     QList<QElapsedTimer> at;
     QHash<QString, int> delayMs;
     QSet<QString> failing;
+    int answered = 0;
 
     SDropSearch operation()
     {
@@ -36,10 +37,28 @@ struct OwnerSearch
                 timer.start(delay);
                 co_await timer;
             }
+            ++answered;
             if (fails)
                 throw std::runtime_error("arama başarısız");
             co_return QList<SDropModel>{{QStringLiteral("r-") + text, QStringLiteral("Sonuç ") + text}};
         };
+    }
+};
+
+// Shorter waits than the panel's, so the timing rules are checked quickly.
+class SDropDownSearchTest : public ::testing::Test
+{
+protected:
+    static constexpr int kDebounce = 80;
+    void SetUp() override
+    {
+        SDropDownSearchContent::debounceMs = kDebounce;
+        SDropDownSearchContent::chosenQuietMs = 40;
+    }
+    void TearDown() override
+    {
+        SDropDownSearchContent::debounceMs = 500;
+        SDropDownSearchContent::chosenQuietMs = 100;
     }
 };
 
@@ -74,7 +93,7 @@ struct Host
     void setSearch(const QString &text) { control->state()->searchText()->setText(text); }
 };
 
-TEST(SDropDownSearch, WithoutSearchAPlainListOfFiftyPixelRows)
+TEST_F(SDropDownSearchTest, WithoutSearchAPlainListOfFiftyPixelRows)
 {
     Host host(kCalls);
     host.open();
@@ -89,7 +108,7 @@ TEST(SDropDownSearch, WithoutSearchAPlainListOfFiftyPixelRows)
     EXPECT_TRUE(empty.rows().isEmpty());
 }
 
-TEST(SDropDownSearch, ListLiesOnePixelUnderTheFieldAsWideAsIt)
+TEST_F(SDropDownSearchTest, ListLiesOnePixelUnderTheFieldAsWideAsIt)
 {
     Host host(kCalls);
     host.open();
@@ -103,7 +122,7 @@ TEST(SDropDownSearch, ListLiesOnePixelUnderTheFieldAsWideAsIt)
     EXPECT_EQ(inner.top(), field.y() + SDropDownSearchContent::kFieldHeight + 1);
 }
 
-TEST(SDropDownSearch, WithSearchTheItemsShowUntilTextIsTypedAndTheListIsTwentyTaller)
+TEST_F(SDropDownSearchTest, WithSearchTheItemsShowUntilTextIsTypedAndTheListIsTwentyTaller)
 {
     OwnerSearch search;
     Host host(kCalls, search.operation());
@@ -115,7 +134,7 @@ TEST(SDropDownSearch, WithSearchTheItemsShowUntilTextIsTypedAndTheListIsTwentyTa
     EXPECT_TRUE(waitUntil([&] { return host.content()->searchBox()->lineEdit()->hasFocus(); }, 1000));
 }
 
-TEST(SDropDownSearch, FirstChangeSearchesAtOnceLaterOnesHalfASecondAfterTheLast)
+TEST_F(SDropDownSearchTest, FirstChangeSearchesAtOnceLaterOnesHalfASecondAfterTheLast)
 {
     OwnerSearch search;
     Host host(kCalls, search.operation());
@@ -125,23 +144,23 @@ TEST(SDropDownSearch, FirstChangeSearchesAtOnceLaterOnesHalfASecondAfterTheLast)
     host.setSearch(QStringLiteral("m"));
     EXPECT_TRUE(host.control->state()->busy);
     ASSERT_TRUE(waitUntil([&] { return search.calls.size() == 1; }, 1000));
-    EXPECT_LT(clock.elapsed(), 300);
+    EXPECT_LT(clock.elapsed(), kDebounce);
     EXPECT_EQ(search.calls.first(), QStringLiteral("m"));
     ASSERT_TRUE(waitUntil([&] { return !host.control->state()->busy; }));
     EXPECT_EQ(host.rows(), QStringList{QStringLiteral("Sonuç m")});
 
-    // Two changes in a row: the second finds the first still waiting and moves it to 500 ms.
+    // Two changes in a row: the second finds the first still waiting and moves it to the
+    // debounce time after itself.
     clock.restart();
     host.setSearch(QStringLiteral(" me"));
     host.setSearch(QStringLiteral(" meş "));
-    QTest::qWait(300);
-    EXPECT_EQ(search.calls.size(), 1);
     ASSERT_TRUE(waitUntil([&] { return search.calls.size() == 2; }, 2000));
-    EXPECT_GE(clock.elapsed(), 450);
+    // Qt's coarse timers may fire up to 5 % early.
+    EXPECT_GE(clock.elapsed(), kDebounce * 95 / 100);
     EXPECT_EQ(search.calls.last(), QStringLiteral("meş"));  // trimmed
 }
 
-TEST(SDropDownSearch, OnlySpacesEmptyTheResultsAndShowNoRow)
+TEST_F(SDropDownSearchTest, OnlySpacesEmptyTheResultsAndShowNoRow)
 {
     OwnerSearch search;
     Host host(kCalls, search.operation());
@@ -154,7 +173,7 @@ TEST(SDropDownSearch, OnlySpacesEmptyTheResultsAndShowNoRow)
     EXPECT_EQ(host.content()->listHeight(), 40);
 }
 
-TEST(SDropDownSearch, FailedSearchKeepsTheEarlierResultsAndClearsBusy)
+TEST_F(SDropDownSearchTest, FailedSearchKeepsTheEarlierResultsAndClearsBusy)
 {
     OwnerSearch search;
     search.failing.insert(QStringLiteral("x"));
@@ -169,22 +188,24 @@ TEST(SDropDownSearch, FailedSearchKeepsTheEarlierResultsAndClearsBusy)
     EXPECT_TRUE(log.lines().join('\n').contains(QStringLiteral("[SDropDownSearch]")));
 }
 
-TEST(SDropDownSearch, OnlyTheNewestSearchsAnswerIsShown)
+TEST_F(SDropDownSearchTest, OnlyTheNewestSearchsAnswerIsShown)
 {
     OwnerSearch search;
-    search.delayMs.insert(QStringLiteral("yavas"), 400);
+    search.delayMs.insert(QStringLiteral("yavas"), 150);
     Host host(kCalls, search.operation());
     host.open();
     host.setSearch(QStringLiteral("yavas"));
     ASSERT_TRUE(waitUntil([&] { return search.calls.size() == 1; }));
     host.setSearch(QStringLiteral("hizli"));
     ASSERT_TRUE(waitUntil([&] { return search.calls.size() == 2; }));
-    QTest::qWait(700);
+    ASSERT_TRUE(waitUntil([&] { return !host.control->state()->busy; }));
+    ASSERT_TRUE(waitUntil([&] { return search.answered == 2; }));  // the slow answer arrives and is dropped
+    QCoreApplication::processEvents();
     EXPECT_EQ(host.rows(), QStringList{QStringLiteral("Sonuç hizli")});
     EXPECT_FALSE(host.control->state()->busy);
 }
 
-TEST(SDropDownSearch, ChoosingReportsOnceShowsTheChoiceAndStartsNoSearch)
+TEST_F(SDropDownSearchTest, ChoosingReportsOnceShowsTheChoiceAndStartsNoSearch)
 {
     OwnerSearch search;
     Host host(kCalls, search.operation(), kCalls[0]);
@@ -198,15 +219,15 @@ TEST(SDropDownSearch, ChoosingReportsOnceShowsTheChoiceAndStartsNoSearch)
     EXPECT_TRUE(waitUntil([&] { return !host.content()->isListOpen(); }));
     // A text change right after the choice starts no search.
     host.setSearch(QStringLiteral("c"));
-    QTest::qWait(50);
+    QTest::qWait(20);
     EXPECT_TRUE(search.calls.isEmpty());
     EXPECT_FALSE(host.control->state()->busy);
 }
 
-TEST(SDropDownSearch, SearchTextAndResultsSurviveClosingAndAnAnswerAfterRemovalChangesNothing)
+TEST_F(SDropDownSearchTest, SearchTextAndResultsSurviveClosingAndAnAnswerAfterRemovalChangesNothing)
 {
     OwnerSearch search;
-    search.delayMs.insert(QStringLiteral("geç"), 200);
+    search.delayMs.insert(QStringLiteral("geç"), 60);
     auto host = std::make_unique<Host>(kCalls, search.operation());
     host->open();
     host->setSearch(QStringLiteral("b"));
@@ -220,7 +241,7 @@ TEST(SDropDownSearch, SearchTextAndResultsSurviveClosingAndAnAnswerAfterRemovalC
     host->setSearch(QStringLiteral("geç"));
     ASSERT_TRUE(waitUntil([&] { return search.calls.size() == 2; }));
     host.reset();
-    QTest::qWait(300);  // the late answer finds nothing to change
+    EXPECT_TRUE(waitUntil([&] { return search.answered == 2; }));  // the late answer finds nothing to change
 }
 
 } // namespace

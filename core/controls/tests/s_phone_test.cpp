@@ -3,6 +3,7 @@
 #include "core/controls/search_input_delegate.h"
 #include "core/module/run_configuration.h"
 #include "core/template.h"
+#include "tests/support/caught_addresses.h"
 #include "tests/support/test_app.h"
 #include "tests/support/widget_input.h"
 
@@ -17,21 +18,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// Addresses handed to the system, caught instead of opened.
-struct CaughtAddresses
-{
-    QList<QUrl> urls;
-    bool answer = true;
-    CaughtAddresses()
-    {
-        Template::setUrlOpener([this](const QUrl &url) {
-            urls.append(url);
-            return answer;
-        });
-    }
-    ~CaughtAddresses() { Template::setUrlOpener({}); }
-};
 
 struct PhoneHost
 {
@@ -64,7 +50,8 @@ TEST(SPhone, BlankNumberDrawsNothingAndTakesNoTap)
         EXPECT_EQ(host.phone->shownText(), QString());
         EXPECT_EQ(host.phone->size(), QSize(0, 0));
         host.phone->openOptions();
-        QTest::qWait(20);
+        QTest::mouseClick(host.phone, Qt::LeftButton);
+        QCoreApplication::processEvents();
         EXPECT_EQ(openDialogOverlay(), nullptr);
     }
 }

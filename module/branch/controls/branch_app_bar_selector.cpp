@@ -39,7 +39,7 @@ void BranchAppBarSelector::rebuild()
     auto *column = bareColumn(content);
     auto *caption = new QLabel(Lang::txt(QStringLiteral("tesis")), content);
     caption->setObjectName(QStringLiteral("branchSelectorCaption"));
-    QtTheme::setTextRole(caption, QtTheme::kOnPrimary);
+    QtTheme::setTextRole(caption, QtTheme::kOnAppBar);
     caption->setStyleSheet(QStringLiteral("font-size: 11px;"));
     column->addWidget(caption);
     SParseDropDownOptions options;
