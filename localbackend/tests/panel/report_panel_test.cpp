@@ -1,9 +1,8 @@
 #include "core/api/core_user_provider.h"
 #include "core/api/provider_controller.h"
-#include "core/init_app.h"
 #include "core/mixin/report.h"
 #include "localbackend/local_backend.h"
-#include "tests/support/rest_test.h"
+#include "tests/support/signed_in_admin_test.h"
 
 #include <QTemporaryDir>
 
@@ -30,13 +29,12 @@ public:
     }
 };
 
-class ReportPanelTest : public RestTest
+class ReportPanelTest : public SignedInAdminTest
 {
 protected:
     void SetUp() override
     {
-        RestTest::SetUp();
-        resetApplication();
+        SignedInAdminTest::SetUp();
         ASSERT_TRUE(m_backend.start(m_dir.filePath(QStringLiteral("club.sqlite")), 0));
         RunConfiguration::current().apiBaseUrl = m_backend.baseUrl() + QStringLiteral("/api");
         RunConfiguration::current().secondaryApiBaseUrl = RunConfiguration::current().apiBaseUrl;
@@ -44,12 +42,7 @@ protected:
             QStringLiteral("1001/session"), QStringLiteral("/login"),
             QJsonObject{{"email", "admin"}, {"password", "admin123"}, {"panel", "Sorvanta"}}));
         ASSERT_TRUE(login.success);
-        signIn(login.result.toObject().value("token").toString(), QStringLiteral("1001"));
-    }
-    void TearDown() override
-    {
-        resetApplication();
-        RestTest::TearDown();
+        signInAdmin(login.result.toObject().value("token").toString());
     }
 
     QTemporaryDir m_dir;
