@@ -15,9 +15,8 @@
 #include "core/view/report/report_date_controls.h"
 #include "core/view/report/tests/report_test_helpers.h"
 #include "tests/support/applied_theme.h"
-#include "tests/support/rest_test.h"
 #include "tests/support/screenshots.h"
-#include "tests/support/sign_in.h"
+#include "tests/support/signed_in_admin_test.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -48,17 +47,14 @@ ParseObject member(const QString &id)
     return ParseObject(QStringLiteral("_User"), QJsonObject{{"objectId", id}, {"nameSurname", "Personel " + id}});
 }
 
-class ReportFiltersBarTest : public RestTest
+class ReportFiltersBarTest : public SignedInAdminTest
 {
 protected:
     void SetUp() override
     {
-        RestTest::SetUp();
-        resetApplication();
-        Providers::install({Providers::of<BranchNotifier>()});
+        SignedInAdminTest::SetUp();
         Providers::get<BranchNotifier>()->setBranchList({branch(1), branch(2), branch(3)});
         useServer(server);
-        signInStaff(QJsonObject{{"isAdmin", true}});
         server.route("GET", kReportPath, TestResponse::json(QJsonObject{
                                              {"success", true},
                                              {"result", QJsonObject{{"items", QJsonArray()}, {"totalCount", 0}}}}));
@@ -71,8 +67,7 @@ protected:
         delete state;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         WebViewStart::current().isWebView = false;
-        resetApplication();
-        RestTest::TearDown();
+        SignedInAdminTest::TearDown();
     }
 
     // The page's state with a query that sends the chosen filters, and the bar over it.
