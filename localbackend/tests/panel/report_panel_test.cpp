@@ -61,7 +61,7 @@ TEST_F(ReportPanelTest, DemoReportLoadsTodaysRowsWithEveryKindOfCell)
     EXPECT_EQ(state->items.size(), 4);
     EXPECT_EQ(page.definition->sumArea, "11.500,25");
     EXPECT_TRUE(state->clientSumMatches);
-    EXPECT_EQ(page.definition->visibleColumns.size(), 8);
+    EXPECT_EQ(page.definition->visibleColumns.size(), 14);
 
     const ReportRow first = state->items.first();
     EXPECT_EQ(page.definition->printRow(first).mid(0, 3), QStringList({"Aylık üyelik", "1250", "true"}));
@@ -74,6 +74,17 @@ TEST_F(ReportPanelTest, DemoReportLoadsTodaysRowsWithEveryKindOfCell)
     EXPECT_EQ(kinds.value("sube"), ReportCell::Kind::text);
     EXPECT_EQ(kinds.value("uye"), ReportCell::Kind::text);
     EXPECT_EQ(kinds.value("kayitSubesi"), ReportCell::Kind::text);
+    EXPECT_EQ(kinds.value("odenen"), ReportCell::Kind::number);
+    EXPECT_EQ(kinds.value("kdv"), ReportCell::Kind::number);
+    EXPECT_EQ(kinds.value("tutarMetni"), ReportCell::Kind::text);
+    // Headers come from the translations of the field keys.
+    QStringList headers;
+    for (const AutoReportColumn &column : page.definition->visibleColumns)
+        headers << column.getHeader();
+    for (const QString &header : {QStringLiteral("Tutar"), QStringLiteral("Ödenen"), QStringLiteral("KDV")})
+        EXPECT_TRUE(headers.contains(header)) << header.toStdString();
+    for (const AutoReportColumn &column : page.definition->visibleColumns)
+        EXPECT_NE(column.getHeader(), column.key) << column.key.toStdString() << " has no translation";
 }
 
 TEST_F(ReportPanelTest, StaffChooserListComesForTheChosenBranches)
