@@ -1,12 +1,10 @@
 #include "core/api/provider_controller.h"
-#include "core/init_app.h"
 #include "core/lang/lang.h"
 #include "core/mixin/report.h"
 #include "core/module/providers.h"
 #include "core/notifier/branch_notifier.h"
 #include "tests/support/log_capture.h"
-#include "tests/support/rest_test.h"
-#include "tests/support/sign_in.h"
+#include "tests/support/signed_in_admin_test.h"
 
 #include <QJsonArray>
 
@@ -62,22 +60,18 @@ public:
     }
 };
 
-class ReportTest : public RestTest
+class ReportTest : public SignedInAdminTest
 {
 protected:
     void SetUp() override
     {
-        RestTest::SetUp();
-        resetApplication();
-        Providers::install({Providers::of<BranchNotifier>()});
+        SignedInAdminTest::SetUp();
         useServer(server);
-        signInStaff(QJsonObject{{"isAdmin", true}});
     }
     void TearDown() override
     {
         host.reset();
-        resetApplication();
-        RestTest::TearDown();
+        SignedInAdminTest::TearDown();
     }
 
     // Builds the page and waits for its first answer.

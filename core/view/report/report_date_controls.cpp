@@ -3,6 +3,7 @@
 #include "core/controller/account_service.h"
 #include "core/controls/s_drop_down.h"
 #include "core/controls/s_input_decoration.h"
+#include "core/controls/s_layout.h"
 #include "core/lang/lang.h"
 #include "core/template.h"
 
@@ -105,6 +106,7 @@ void ReportDateControls::rebuild()
     const bool full = !m_options.disableTimeSelect && !m_options.showOnlySingleTime;
     auto add = [this](QWidget *control) {
         m_row->addWidget(control);
+        showAddedChild(control);
         m_controls.append(control);
     };
 
