@@ -56,6 +56,14 @@ DemoPlainReportPage::DemoPlainReportPage(QWidget *parent)
     : QWidget(parent)
     , m_model(demoDefinition())
 {
+    // The printout and the spreadsheet show the same two columns as the table.
+    m_model->setAutoPrinterData(
+        [] { return Lang::txt(QStringLiteral("ornek_satislar")); }, [] { return QList<TableSize>{TableSize(0), TableSize(120)}; },
+        [] { return QStringList{Lang::txt(QStringLiteral("aciklama")), Lang::txt(QStringLiteral("tutar"))}; },
+        [](const ReportRow &row) {
+            return QStringList{row.value(QStringLiteral("aciklama")).toString(),
+                               reportValueText(row.value(QStringLiteral("tutar")))};
+        });
     placeReport(this, buildReport(this));
 }
 
