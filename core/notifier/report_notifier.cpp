@@ -249,7 +249,7 @@ void ReportNotifier::applyAnswer(const QJsonObject &result)
     } else {
         const QString text = reportValueText(sumValue);
         m_model->sumArea = Template::toMoney(Template::Any(text));
-        sum = sumValue.isDouble() ? std::optional<double>(sumValue.toDouble()) : readPlainNumber(text);
+        sum = realNumber(sumValue);
     }
     sumField = optionalText(result.value(QStringLiteral("sumField")));
     sumSignField = optionalText(result.value(QStringLiteral("sumSignField")));
@@ -362,6 +362,19 @@ void ReportNotifier::recomputePages()
     }
     pageCount = 0;
     page = 0;
+}
+
+std::optional<double> ReportNotifier::realNumber(const QJsonValue &value)
+{
+    std::optional<double> number;
+    if (value.isDouble()) {
+        number = value.toDouble();
+    } else if (value.isString()) {
+        number = readPlainNumber(value.toString());
+    }
+    if (number && !std::isfinite(*number))
+        return std::nullopt;
+    return number;
 }
 
 int ReportNotifier::wholeNumber(const QJsonValue &value)
