@@ -80,6 +80,9 @@ public:
     void dumpExcel();
     // Hands the print rows to the system print dialog.
     QCoro::Task<> print();
+    // What both outputs hold: the title, the header line, then one line per entry of the print
+    // rows, the header and group lines in bold.
+    ReportOutput output() const;
     // The items of the bar outside the filter row, in order (object names "backButton",
     // "checkItemToggle", "chartToggle", "filterRow", "exportButton", "reloadButton").
     QList<QWidget *> barItems() const { return m_barItems; }
@@ -105,8 +108,6 @@ private:
     // Marks the definition changed and installs it again, which redraws the bar.
     void changedModel();
     void list();
-    // The header line, then one line per entry of the print rows (groups included).
-    ReportOutput output() const;
     void setExporting(bool exporting);
 
     std::shared_ptr<CoreReportModel> m_model;

@@ -197,6 +197,10 @@ TEST_F(ReportFilterExportTest, EveryRowIsLoadedOnceMoreAndGroupedAsOnScreen)
     EXPECT_EQ(column(content, 1).mid(2, 4), (QStringList{"Satış 1", "Satış 3", "Satış 5", "Satış 7"}));
     EXPECT_TRUE(content.rows.at(6).at(0).startsWith(state()->sutunAdi("tur") + ": Nakit ("));
     EXPECT_EQ(column(content, 1).mid(7), (QStringList{"Satış 2", "Satış 4", "Satış 6"}));
+    // The printout takes the same lines, its header and group lines bold.
+    const ReportOutput printed = bar()->output();
+    EXPECT_EQ(printed.lines, content.rows);
+    EXPECT_EQ(printed.bold, (QList<bool>{true, true, false, false, false, false, true, false, false, false}));
 }
 
 TEST_F(ReportFilterExportTest, EveryRowPassesTheColumnFiltersAsOnScreen)
