@@ -12,9 +12,11 @@
 #include "tests/support/recording_print_service.h"
 #include "tests/support/report_rest_test.h"
 #include "tests/support/screenshots.h"
+#include "tests/support/standard_theme.h"
 #include "tests/support/xlsx_reader.h"
 
 #include <QCoroSignal>
+#include <QScopeGuard>
 #include <QJsonArray>
 #include <QLabel>
 #include <QPushButton>
@@ -532,13 +534,19 @@ TEST(ListViewStaleAnswers, AnAnswerAfterThePageHasGoneIsDropped)
     SUCCEED();
 }
 
-TEST_F(ListViewTest, ScreenshotOfTheDemoPage)
+TEST_F(ListViewTest, ScreenshotsOfTheDemoPageLightAndDark)
 {
-    total = 45;
+    // The page goes before the theme restores the application.
+    StandardTheme standard;
+    const auto closePage = qScopeGuard([&] { page.reset(); });
     open([](DemoListViewReportPage &p) { p.showFutureShortcuts = false; });
     page->resize(1500, 900);
     QTest::qWait(50);
     EXPECT_TRUE(saveScreenshot(page.get(), "report_list_view_page"));
+    standard.setDark(true);
+    page->refresh();
+    settle(2);
+    EXPECT_TRUE(saveScreenshot(page.get(), "report_list_view_page_dark"));
 }
 
 }  // namespace

@@ -8,14 +8,15 @@
 #include "core/view/report/demo_report_hosts.h"
 #include "core/view/report/report_export.h"
 #include "core/view/report/tests/report_test_helpers.h"
-#include "tests/support/dark_theme.h"
 #include "tests/support/recording_print_service.h"
 #include "tests/support/report_rest_test.h"
 #include "tests/support/screenshots.h"
+#include "tests/support/standard_theme.h"
 #include "tests/support/widget_input.h"
 #include "tests/support/xlsx_reader.h"
 
 #include <QJsonArray>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -313,6 +314,11 @@ TEST_F(ReportFilterExportTest, AWriteFailureIsToldAndAMissingFolderSaysNothing)
 
 TEST_F(ReportFilterExportTest, ScreenshotsOfTheBarAndTheTwoQuestions)
 {
+    StandardTheme standard;
+    const auto closePage = qScopeGuard([&] {
+        closeDialogs();
+        page.reset();
+    });
     open<DemoPlainReportPage>();
     QTest::qWait(50);
     EXPECT_TRUE(saveScreenshot(bar(), "report_export_button_light"));
@@ -326,12 +332,10 @@ TEST_F(ReportFilterExportTest, ScreenshotsOfTheBarAndTheTwoQuestions)
     EXPECT_TRUE(saveScreenshot(openOverlay(), "report_export_question_rows"));
     openOverlay()->dismiss();
     waitForTheAction();
-    {
-        DarkTheme dark;
-        state()->notify();
-        QTest::qWait(50);
-        EXPECT_TRUE(saveScreenshot(bar(), "report_export_button_dark"));
-    }
+    standard.setDark(true);
+    state()->notify();
+    QTest::qWait(50);
+    EXPECT_TRUE(saveScreenshot(bar(), "report_export_button_dark"));
 }
 
 }  // namespace
