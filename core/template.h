@@ -133,7 +133,8 @@ public:
     // The date formatted in local time with a date pattern of the Unicode letters ("dd.MM.yyyy
     // HH:mm", "d MMMM, EEEE"...), month and weekday names in the default locale (the system's
     // regional setting). An absent date gives nullResult or the empty text; a record without
-    // "iso" gives the empty text. An unreadable date gives nothing, with a warning.
+    // "iso" gives the empty text. An unreadable date gives nothing, with a warning. Runs of more
+    // than two "s" pad the seconds with zeros to that many digits ("sss": 9 gives "009").
     static std::optional<QString> getDate(const Any &value, const QString &pattern,
                                           const std::optional<QString> &nullResult = std::nullopt);
     // Whole days (86 400 000 ms) and whole minutes of elapsed time from start to end, truncated

@@ -110,7 +110,7 @@ void ReportDateControls::rebuild()
         m_controls.append(control);
     };
 
-    if (full && type != ReportDates::kAll) {
+    if (full && (type != ReportDates::kAll || m_options.quickRangesInAllMode)) {
         const qsizetype count = m_options.gelecekTarihSecimi ? ReportDates::kQuickKeys.size() : 3;
         for (const QString &key : ReportDates::kQuickKeys.first(count)) {
             auto *button = new QPushButton(Lang::txt(key));
