@@ -356,6 +356,11 @@ QWidget *ListViewReport::branchChoice()
     ReportDynamicListViewTable &o = *m_owner;
     SParseDropDownOptions options;
     options.selectedItem = o.selectedBranch;
+    // The all-entry stands first and shows while no branch is chosen.
+    options.hepsiEkle = true;
+    options.emptyLabel = QStringLiteral("hepsi");
+    options.allEntryForNone = true;
+    options.useSearch = true;
     auto *choice = new SParseDropDown(
         o.branches, QStringLiteral("branchName"),
         [owner = m_owner](std::optional<ParseObject> branch) {

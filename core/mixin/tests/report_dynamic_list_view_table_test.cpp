@@ -329,6 +329,10 @@ TEST_F(ListViewTest, BranchAndStaffChoicesListAgain)
                       ParseObject("Branch", {{"objectId", "b2"}, {"branchName", "Göztepe"}})};
     page->staffList = {ParseObject("_User", {{"objectId", "u1"}, {"nameSurname", "Ayşe Yılmaz"}})};
     press("listele");
+    // Until a branch is chosen the box names all of them.
+    auto *branches = shown("subeler")->findChild<SParseDropDown *>();
+    ASSERT_TRUE(branches);
+    EXPECT_EQ(branches->plainMenu()->shownText(), Lang::txt("hepsi"));
     pick("subeler", "b2");
     EXPECT_EQ(asked("branch"), "b2");
     pick("personel", "u1");

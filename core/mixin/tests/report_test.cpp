@@ -4,12 +4,8 @@
 #include "core/module/providers.h"
 #include "core/notifier/branch_notifier.h"
 #include "tests/support/log_capture.h"
-<<<<<<< HEAD
-#include "tests/support/signed_in_admin_test.h"
-=======
 #include "tests/support/report_rest_test.h"
 #include "tests/support/sign_in.h"
->>>>>>> cikti
 
 #include <QJsonArray>
 
@@ -66,20 +62,6 @@ public:
     }
 };
 
-<<<<<<< HEAD
-class ReportTest : public SignedInAdminTest
-{
-protected:
-    void SetUp() override
-    {
-        SignedInAdminTest::SetUp();
-        useServer(server);
-    }
-    void TearDown() override
-    {
-        host.reset();
-        SignedInAdminTest::TearDown();
-=======
 class ReportTest : public ReportRestTest
 {
 protected:
@@ -87,7 +69,6 @@ protected:
     {
         host.reset();
         ReportRestTest::TearDown();
->>>>>>> cikti
     }
 
     // Builds the page and waits for its first answer.
