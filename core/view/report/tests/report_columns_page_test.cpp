@@ -36,6 +36,8 @@
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
+#include <QTimer>
+#include <QWindow>
 #include <QHeaderView>
 #include <QVBoxLayout>
 
@@ -694,6 +696,43 @@ TEST_P(ReportColumnsPageTest, DroppedHeadersGroupTheRowsWithNestedCountsAndSums)
     EXPECT_EQ(rows(), 20);
     EXPECT_TRUE(strip->ipucu());
     EXPECT_EQ(server.requests().size(), 1);
+}
+
+// A real drag through the window system's drag and drop: only where the platform has one (run
+// the test program under Xvfb with QT_QPA_PLATFORM=xcb); the offscreen platform of the test runs
+// ends every drag at once, so there the synthetic drop events above stand in.
+TEST_P(ReportColumnsPageTest, RealDragsOfHeadersGroupUnderAWindowSystem)
+{
+    if (QGuiApplication::platformName() == QLatin1String("offscreen") ||
+        QGuiApplication::platformName() == QLatin1String("minimal"))
+        GTEST_SKIP() << "no drag and drop on " << QGuiApplication::platformName().toStdString();
+    open(QStringLiteral("all"), 12);
+    GruplamaSeridi *strip = content()->groupStrip();
+    ASSERT_TRUE(strip->isVisible());
+    // Presses the header, moves past the drag distance and lets go over `target`.
+    const auto dragTo = [&](SutunBaslik *h, QWidget *target) {
+        const QPoint start = h->rect().center();
+        const QPoint at = target->mapTo(page.get(), target->rect().center());
+        bool faint = false;
+        QTimer::singleShot(100, [&, at] {
+            faint = h->graphicsEffect() != nullptr;
+            QWindow *w = page->windowHandle();
+            QTest::mouseMove(w, at - QPoint(5, 0));
+            QTest::mouseMove(w, at);
+            QTimer::singleShot(50, [w, at] { QTest::mouseRelease(w, Qt::LeftButton, {}, at); });
+        });
+        QTest::mousePress(h, Qt::LeftButton, {}, start);
+        QTest::mouseMove(h, start + QPoint(30, 0));
+        QTest::qWait(50);
+        EXPECT_TRUE(faint);
+        EXPECT_EQ(h->graphicsEffect(), nullptr);
+    };
+    dragTo(header("durum"), strip);
+    EXPECT_EQ(state()->gruplamaSutunlari, QStringList({key("durum")}));
+    ASSERT_EQ(strip->cipler().size(), 1);
+    dragTo(header("sube"), strip->cipler().at(0));
+    EXPECT_EQ(state()->gruplamaSutunlari, QStringList({key("sube"), key("durum")}));
+    EXPECT_EQ(groupLines().first(), "G0:Beşiktaş(4)");
 }
 
 TEST_P(ReportColumnsPageTest, LeavingPageSizeAllClearsFiltersSortAndGrouping)
