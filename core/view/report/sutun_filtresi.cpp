@@ -1,5 +1,5 @@
-// The column header, the Excel-style filter window and the filter strip of a report table
-// (Part 4.122). The filter, sort and grouping themselves are the report state's.
+// The column header, the Excel-style filter window and the filter strip of a report table. The
+// filter, sort and grouping themselves are the report state's.
 
 #include "core/view/report/sutun_filtresi.h"
 
@@ -8,8 +8,10 @@
 #include "core/controls/s_glyph.h"
 #include "core/lang/lang.h"
 #include "core/notifier/report_notifier.h"
+#include "core/theme/color_math.h"
 #include "core/theme/theme_applier.h"
 #include "core/view/dialog/dialog_overlay.h"
+#include "core/view/report/sutun_gorunum.h"
 #include "core/view/report/sutun_gruplama.h"
 
 #include <QAbstractButton>
@@ -34,6 +36,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+
+using namespace SutunGorunum;
 
 namespace {
 
@@ -76,42 +80,6 @@ QList<const QWidget *> childControls(const QWidget *widget)
     return shown;
 }
 
-QColor withOpacity(QColor color, double opacity)
-{
-    color.setAlphaF(float(color.alphaF() * opacity));
-    return color;
-}
-
-QString css(const QColor &color)
-{
-    return color.name(QColor::HexArgb);
-}
-
-QColor secondaryContainer(const ColorScheme &scheme)
-{
-    return scheme.isSet(ColorRole::secondaryContainer) ? scheme.secondaryContainer() : scheme.secondary();
-}
-
-QColor primaryContainer(const ColorScheme &scheme)
-{
-    return scheme.isSet(ColorRole::primaryContainer) ? scheme.primaryContainer() : scheme.primary();
-}
-
-QIcon glyphIcon(const QString &name, const QColor &color, int size, const QWidget *context)
-{
-    const qreal ratio = context ? context->devicePixelRatioF() : qApp->devicePixelRatio();
-    return QIcon(SIconGlyph::pixmap(name, color, size, ratio));
-}
-
-QPushButton *textButton(const QString &key, const QString &name, QWidget *parent)
-{
-    auto *button = new QPushButton(Lang::txt(key), parent);
-    button->setObjectName(name);
-    button->setProperty("role", QStringLiteral("text"));
-    button->setCursor(Qt::PointingHandCursor);
-    return button;
-}
-
 // An outlined button with an icon; `active` fills it with the primary container colour.
 QPushButton *outlinedButton(const QString &key, const QString &icon, bool active, const QString &name,
                             QWidget *parent)
@@ -119,23 +87,21 @@ QPushButton *outlinedButton(const QString &key, const QString &icon, bool active
     const ThemeData theme = ThemeApplier::current();
     const ColorScheme &scheme = theme.colorScheme;
     const QColor plain = theme.textButton.foreground.isValid() ? theme.textButton.foreground : scheme.primary();
-    const QColor foreground = active ? (scheme.isSet(ColorRole::primaryContainer) ? scheme.onPrimaryContainer()
-                                                                                  : scheme.onPrimary())
-                                     : plain;
+    const QColor foreground = active ? birincilKapUstu(scheme) : plain;
     auto *button = new QPushButton(Lang::txt(key), parent);
     button->setObjectName(name);
     button->setProperty("aktif", active);
     button->setCursor(Qt::PointingHandCursor);
-    button->setIcon(glyphIcon(icon, foreground, 18, parent));
+    button->setIcon(ikon(icon, foreground, 18, parent));
     button->setIconSize(QSize(18, 18));
     button->setMinimumHeight(40);
     button->setStyleSheet(QStringLiteral("QPushButton { border: 1px solid %1; border-radius: 20px; padding: 6px 14px; "
                                          "background-color: %2; color: %3; font-weight: 500; }"
                                          "QPushButton:hover { background-color: %4; }")
                               .arg(css(scheme.outline()),
-                                   css(active ? primaryContainer(scheme) : QColor(Qt::transparent)),
+                                   css(active ? birincilKap(scheme) : QColor(Qt::transparent)),
                                    css(foreground),
-                                   css(active ? primaryContainer(scheme).darker(105) : withOpacity(plain, 0.08))));
+                                   css(active ? birincilKap(scheme).darker(105) : withOpacity(plain, 0.08))));
     return button;
 }
 
@@ -306,30 +272,6 @@ private:
     bool m_hover = false;
 };
 
-// A label drawn on one line and cut with an ellipsis when narrower than its text.
-class KisaEtiket : public QLabel
-{
-public:
-    using QLabel::QLabel;
-
-    QSize minimumSizeHint() const override { return {0, QLabel::minimumSizeHint().height()}; }
-    QSize sizeHint() const override
-    {
-        const QFontMetrics metrics = fontMetrics();
-        return QSize(metrics.horizontalAdvance(text()) + 2, metrics.height()).boundedTo(maximumSize());
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.setPen(palette().color(foregroundRole()));
-        const QString shown = fontMetrics().elidedText(text(), Qt::ElideRight, width());
-        painter.drawText(rect(), int(QStyle::visualAlignment(layoutDirection(), alignment()) | Qt::TextSingleLine),
-                         shown);
-    }
-};
-
 // Asks whether every row may be loaded: "vazgec" or closing answer no.
 QCoro::Task<bool> tumuGerekliSorusu(QPointer<QWidget> root)
 {
@@ -355,7 +297,7 @@ QCoro::Task<bool> tumuGerekliSorusu(QPointer<QWidget> root)
     actions->setSpacing(8);
     actions->addStretch();
     QPointer<DialogOverlay> guard(overlay);
-    QPushButton *no = textButton(QStringLiteral("vazgec"), SutunFiltresi::kVazgec, panel);
+    QPushButton *no = metinDugmesi(QStringLiteral("vazgec"), SutunFiltresi::kVazgec, panel);
     QObject::connect(no, &QPushButton::clicked, overlay, [guard] {
         if (guard)
             guard->closeWith(false);
@@ -691,7 +633,7 @@ void SutunCip::boya()
     QFont font = m_text->font();
     font.setWeight(QFont::Medium);
     m_text->setFont(font);
-    m_delete->setIcon(glyphIcon(QStringLiteral("cancel"), scheme.onSurfaceVariant(), 18, this));
+    m_delete->setIcon(ikon(QStringLiteral("cancel"), scheme.onSurfaceVariant(), 18, this));
     update();
 }
 
@@ -938,12 +880,7 @@ QString SutunFiltresiSeridi::ad(const QString &key) const
 
 QList<SutunCip *> SutunFiltresiSeridi::cipler() const
 {
-    QList<SutunCip *> chips;
-    for (int i = 0; i < m_flow->count(); ++i) {
-        if (auto *chip = qobject_cast<SutunCip *>(m_flow->itemAt(i)->widget()))
-            chips << chip;
-    }
-    return chips;
+    return m_flow->widgetler<SutunCip>();
 }
 
 void SutunFiltresiSeridi::yenile()
@@ -1011,16 +948,15 @@ void SutunFiltresiSeridi::yenile()
                                  this);
         badge->setObjectName(QStringLiteral("gosterilenSayac"));
         badge->setTextFormat(Qt::PlainText);
-        const QColor on = scheme.isSet(ColorRole::secondaryContainer) ? scheme.onSecondaryContainer()
-                                                                      : scheme.onSecondary();
+        const QColor on = ikincilKapUstu(scheme);
         badge->setStyleSheet(QStringLiteral("QLabel { background-color: %1; color: %2; border-radius: 12px; "
                                             "padding: 4px 10px; font-size: 13px; font-weight: 600; }")
-                                 .arg(css(secondaryContainer(scheme)), css(on)));
+                                 .arg(css(ikincilKap(scheme)), css(on)));
         m_badge = badge;
         m_flow->addWidget(badge);
     }
-    QPushButton *clear = textButton(QStringLiteral("sutun_filtresi_temizle"), QStringLiteral("temizle"), this);
-    clear->setIcon(glyphIcon(QStringLiteral("filter_alt_off"), scheme.primary(), 16, this));
+    QPushButton *clear = metinDugmesi(QStringLiteral("sutun_filtresi_temizle"), QStringLiteral("temizle"), this);
+    clear->setIcon(ikon(QStringLiteral("filter_alt_off"), scheme.primary(), 16, this));
     clear->setIconSize(QSize(16, 16));
     connect(clear, &QPushButton::clicked, this, [guard] {
         if (guard)
@@ -1276,7 +1212,7 @@ SutunFiltresiPenceresi::SutunFiltresiPenceresi(ReportNotifier *state, const QStr
     body->addLayout(sortRow);
     if (sortedHere) {
         QPushButton *remove =
-            textButton(QStringLiteral("sutun_filtresi_siralamayi_kaldir"), QStringLiteral("siralamayiKaldir"), content);
+            metinDugmesi(QStringLiteral("sutun_filtresi_siralamayi_kaldir"), QStringLiteral("siralamayiKaldir"), content);
         connect(remove, &QPushButton::clicked, this, [self] {
             if (!self || !self->m_state)
                 return;
@@ -1309,7 +1245,7 @@ SutunFiltresiPenceresi::SutunFiltresiPenceresi(ReportNotifier *state, const QStr
     m_search->setObjectName(QStringLiteral("arama"));
     m_search->setPlaceholderText(Lang::txt(QStringLiteral("arama")));
     m_search->setClearButtonEnabled(true);
-    m_search->addAction(glyphIcon(QStringLiteral("search"), scheme.onSurfaceVariant(), 20, this),
+    m_search->addAction(ikon(QStringLiteral("search"), scheme.onSurfaceVariant(), 20, this),
                         QLineEdit::LeadingPosition);
     m_search->setMinimumHeight(38);
     m_search->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid %1; border-radius: 4px; padding: 2px 6px; "
@@ -1366,7 +1302,7 @@ SutunFiltresiPenceresi::SutunFiltresiPenceresi(ReportNotifier *state, const QStr
     actions->setSpacing(8);
     actions->addStretch();
     if (m_hadFilter) {
-        QPushButton *remove = textButton(QStringLiteral("sutun_filtresi_kaldir"), QStringLiteral("kaldir"), this);
+        QPushButton *remove = metinDugmesi(QStringLiteral("sutun_filtresi_kaldir"), QStringLiteral("kaldir"), this);
         connect(remove, &QPushButton::clicked, this, [self] {
             if (!self || !self->m_state)
                 return;
@@ -1375,7 +1311,7 @@ SutunFiltresiPenceresi::SutunFiltresiPenceresi(ReportNotifier *state, const QStr
         });
         actions->addWidget(remove);
     }
-    QPushButton *cancel = textButton(QStringLiteral("iptal"), QStringLiteral("iptal"), this);
+    QPushButton *cancel = metinDugmesi(QStringLiteral("iptal"), QStringLiteral("iptal"), this);
     connect(cancel, &QPushButton::clicked, this, [self] {
         if (self)
             self->bitir();

@@ -25,7 +25,7 @@ class ReportNotifier;
 class SIconGlyph;
 class SutunDegerModeli;
 
-// The column filter's view operations (Part 4.122) over the value rules of SutunDegerleri:
+// The column filter's view operations over the value rules of SutunDegerleri:
 // the visible text of a drawn control, the step that first loads every row, and the
 // Excel-style filter window of one column.
 class SutunFiltresi : public SutunDegerleri
@@ -82,6 +82,17 @@ public:
     void setGeometry(const QRect &rect) override;
     // Drops every control (deleted at the next turn of the event loop).
     void temizle();
+    // The controls of one kind, in order.
+    template<typename T>
+    QList<T *> widgetler() const
+    {
+        QList<T *> found;
+        for (QLayoutItem *item : m_items) {
+            if (auto *widget = qobject_cast<T *>(item->widget()))
+                found << widget;
+        }
+        return found;
+    }
 
 private:
     int yerlestir(const QRect &rect, bool apply) const;

@@ -1,5 +1,5 @@
-// Column grouping's controls (Part 4.123): the strip columns are dropped on, its chips, and the
-// group row the report table paints. The grouping itself is the report state's.
+// Column grouping's controls: the strip columns are dropped on, its chips, and the group row the
+// report table paints. The grouping itself is the report state's.
 
 #include "core/view/report/sutun_gruplama.h"
 
@@ -7,7 +7,9 @@
 #include "core/lang/lang.h"
 #include "core/notifier/report_notifier.h"
 #include "core/template.h"
+#include "core/theme/color_math.h"
 #include "core/theme/theme_applier.h"
+#include "core/view/report/sutun_gorunum.h"
 
 #include <QApplication>
 #include <QDrag>
@@ -25,60 +27,13 @@
 #include <algorithm>
 #include <cmath>
 
+using namespace SutunGorunum;
+
 namespace {
 
 bool g_dokunmatik = false;
 // The control a column is being dragged from, while the drag runs.
 QPointer<QWidget> g_kaynak;
-
-QColor withOpacity(QColor color, double opacity)
-{
-    color.setAlphaF(float(color.alphaF() * opacity));
-    return color;
-}
-
-QColor secondaryContainer(const ColorScheme &scheme)
-{
-    return scheme.isSet(ColorRole::secondaryContainer) ? scheme.secondaryContainer() : scheme.secondary();
-}
-
-QColor onSecondaryContainer(const ColorScheme &scheme)
-{
-    return scheme.isSet(ColorRole::secondaryContainer) ? scheme.onSecondaryContainer() : scheme.onSecondary();
-}
-
-QIcon glyphIcon(const QString &name, const QColor &color, int size, const QWidget *context)
-{
-    return QIcon(SIconGlyph::pixmap(name, color, size, context ? context->devicePixelRatioF() : 1));
-}
-
-QPushButton *stripButton(const QString &key, const QString &name, QWidget *parent)
-{
-    auto *button = new QPushButton(Lang::txt(key), parent);
-    button->setObjectName(name);
-    button->setProperty("role", QStringLiteral("text"));
-    button->setCursor(Qt::PointingHandCursor);
-    return button;
-}
-
-// A label on one line, cut with an ellipsis when narrower than its text.
-class HintLabel : public QLabel
-{
-public:
-    using QLabel::QLabel;
-
-    QSize minimumSizeHint() const override { return {0, QLabel::minimumSizeHint().height()}; }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.setPen(palette().color(QPalette::WindowText));
-        painter.drawText(rect(), int(QStyle::visualAlignment(layoutDirection(), Qt::AlignLeft | Qt::AlignVCenter) |
-                                     Qt::TextSingleLine),
-                         fontMetrics().elidedText(text(), Qt::ElideRight, width()));
-    }
-};
 
 }  // namespace
 
@@ -97,8 +52,8 @@ void SutunGruplama::dokunmatikAyarla(bool on)
 QPixmap SutunGruplama::suruklemeGorseli(const QWidget *context, const QString &name)
 {
     const ColorScheme scheme = ThemeApplier::colors();
-    const QColor fill = secondaryContainer(scheme);
-    const QColor on = onSecondaryContainer(scheme);
+    const QColor fill = ikincilKap(scheme);
+    const QColor on = ikincilKapUstu(scheme);
     QFont font = context ? context->font() : QApplication::font();
     font.setWeight(QFont::DemiBold);
     const QFontMetrics metrics = context ? QFontMetrics(font, context) : QFontMetrics(font);
@@ -297,12 +252,7 @@ bool GruplamaSeridi::gorunur(const QWidget *context, const ReportNotifier *state
 
 QList<GruplamaCipi *> GruplamaSeridi::cipler() const
 {
-    QList<GruplamaCipi *> chips;
-    for (int i = 0; i < m_flow->count(); ++i) {
-        if (auto *chip = qobject_cast<GruplamaCipi *>(m_flow->itemAt(i)->widget()))
-            chips << chip;
-    }
-    return chips;
+    return m_flow->widgetler<GruplamaCipi>();
 }
 
 void GruplamaSeridi::yenile()
@@ -339,7 +289,7 @@ void GruplamaSeridi::yenile()
         auto *icon = new SIconGlyph(QStringLiteral("account_tree"), muted, 18, hint);
         icon->setFixedSize(18, 18);
         row->addWidget(icon);
-        auto *label = new HintLabel(Lang::txt(QStringLiteral("sutun_gruplama_birak")), hint);
+        auto *label = new KisaEtiket(Lang::txt(QStringLiteral("sutun_gruplama_birak")), hint);
         label->setObjectName(QStringLiteral("ipucu"));
         QFont font = label->font();
         font.setPixelSize(14);
@@ -373,20 +323,20 @@ void GruplamaSeridi::yenile()
     auto *gap = new QWidget(this);
     gap->setFixedSize(8, 1);
     m_flow->addWidget(gap);
-    QPushButton *openAll = stripButton(QStringLiteral("sutun_gruplama_tumunu_ac"), QStringLiteral("tumunuAc"), this);
+    QPushButton *openAll = metinDugmesi(QStringLiteral("sutun_gruplama_tumunu_ac"), QStringLiteral("tumunuAc"), this);
     connect(openAll, &QPushButton::clicked, this, [guard] {
         if (guard)
             guard->tumGruplariAcKapa(true);
     });
     QPushButton *closeAll =
-        stripButton(QStringLiteral("sutun_gruplama_tumunu_kapat"), QStringLiteral("tumunuKapat"), this);
+        metinDugmesi(QStringLiteral("sutun_gruplama_tumunu_kapat"), QStringLiteral("tumunuKapat"), this);
     connect(closeAll, &QPushButton::clicked, this, [guard] {
         if (guard)
             guard->tumGruplariAcKapa(false);
     });
     QPushButton *remove =
-        stripButton(QStringLiteral("sutun_gruplama_kaldir"), QStringLiteral("gruplamayiKaldir"), this);
-    remove->setIcon(glyphIcon(QStringLiteral("layers_clear"), scheme.primary(), 16, this));
+        metinDugmesi(QStringLiteral("sutun_gruplama_kaldir"), QStringLiteral("gruplamayiKaldir"), this);
+    remove->setIcon(ikon(QStringLiteral("layers_clear"), scheme.primary(), 16, this));
     remove->setIconSize(QSize(16, 16));
     connect(remove, &QPushButton::clicked, this, [guard] {
         if (guard)
@@ -407,7 +357,7 @@ void GruplamaSeridi::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::Antialiasing);
     const ColorScheme scheme = ThemeApplier::colors();
     const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5 - 6);
-    painter.setBrush(withOpacity(secondaryContainer(scheme), m_hover ? 0.6 : 0.18));
+    painter.setBrush(withOpacity(ikincilKap(scheme), m_hover ? 0.6 : 0.18));
     painter.setPen(QPen(m_hover ? scheme.secondary() : withOpacity(scheme.onSurface(), 0.25), 1));
     painter.drawRoundedRect(box, 8, 8);
 }
@@ -481,12 +431,12 @@ double RaporGrupSatiri::opaklik(int level)
 
 QColor RaporGrupSatiri::arkaPlan(const ColorScheme &scheme, int level)
 {
-    return withOpacity(secondaryContainer(scheme), opaklik(level));
+    return withOpacity(ikincilKap(scheme), opaklik(level));
 }
 
 QColor RaporGrupSatiri::icerikRengi(const ColorScheme &scheme)
 {
-    return onSecondaryContainer(scheme);
+    return ikincilKapUstu(scheme);
 }
 
 QString RaporGrupSatiri::kayitMetni(const RaporGrubu &group)

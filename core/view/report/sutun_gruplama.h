@@ -14,7 +14,7 @@ class ColorScheme;
 class QMimeData;
 class ReportNotifier;
 
-// The column grouping's small view operations (Parts 4.122 and 4.123): whether headers can be
+// The column grouping's small view operations: whether headers can be
 // dragged here, the picture a dragged column shows, and the drag itself.
 class SutunGruplama
 {

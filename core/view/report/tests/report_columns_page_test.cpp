@@ -1,5 +1,5 @@
 // The column header, filter window, filter strip and grouping strip on a running report page,
-// against the loopback test server (Parts 4.120 to 4.123).
+// against the loopback test server.
 
 #include "core/api/provider_controller.h"
 #include "core/controls/responsive_table.h"
@@ -44,6 +44,14 @@
 using namespace ReportTestHelpers;
 
 namespace {
+
+// Lets queued calls, zero timers and pending layouts run.
+void settle()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 const QString kPath = QStringLiteral("/api/1001/rapor/ornek-satislar");
 
@@ -167,7 +175,7 @@ protected:
         page->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get()));
         ASSERT_TRUE(waitUntil([&] { return server.requests().size() >= 1 && !state()->loading; }));
-        QTest::qWait(30);
+        settle();
     }
 
     ReportNotifier *state() const { return page->notifier(); }
@@ -204,7 +212,7 @@ protected:
         QWidget *text = h->findChild<QWidget *>("baslikMetni");
         ASSERT_TRUE(text);
         QTest::mouseClick(h, Qt::LeftButton, {}, text->geometry().center());
-        QTest::qWait(10);
+        settle();
     }
     void tapFunnel(const QString &field)
     {
@@ -212,7 +220,7 @@ protected:
         ASSERT_TRUE(h) << field.toStdString();
         ASSERT_TRUE(h->ikonDugmesi()->isVisible());
         QTest::mouseClick(h->ikonDugmesi(), Qt::LeftButton);
-        QTest::qWait(10);
+        settle();
     }
     static SutunFiltresiPenceresi *filterWindow()
     {
@@ -231,7 +239,7 @@ protected:
         ASSERT_TRUE(button) << name.toStdString();
         ASSERT_TRUE(button->isEnabled()) << name.toStdString();
         QTest::mouseClick(button, Qt::LeftButton);
-        QTest::qWait(10);
+        settle();
     }
     // A tap on a value's tile in the filter window.
     static void tickValue(SutunFiltresiPenceresi *window, const QString &value)
@@ -263,7 +271,7 @@ protected:
         QDropEvent dropped(QPointF(at), Qt::CopyAction | Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
         dropped.ignore();
         QApplication::sendEvent(target, &dropped);
-        QTest::qWait(20);
+        settle();
         return dropped.isAccepted();
     }
     // The table's lines: "G<level>:<value>(<count>)" for a group row, the branch of a data row.
@@ -341,7 +349,7 @@ TEST_P(ReportColumnsPageTest, AllRowsOnTheFirstPageLoadEverythingWithoutAsking)
     tapHeader("tutar");
     EXPECT_EQ(openOverlay(), nullptr);
     ASSERT_TRUE(waitUntil([&] { return server.requests().size() == 2 && !state()->loading; }));
-    QTest::qWait(20);
+    settle();
     EXPECT_EQ(lastLimit(), "0");
     EXPECT_EQ(server.lastRequest().query.queryItemValue("skip"), "0");
     EXPECT_EQ(state()->model()->listLimit, "all");
@@ -371,7 +379,7 @@ TEST_P(ReportColumnsPageTest, MoreRowsThanAPageAskFirstAndVazgecChangesNothing)
     EXPECT_EQ(yes->text(), Lang::txt("sutun_filtresi_tumunu_getir"));
     EXPECT_EQ(yes->property("role").toString(), "primary");
     QTest::mouseClick(no, Qt::LeftButton);
-    QTest::qWait(50);
+    settle();
     EXPECT_EQ(openOverlay(), nullptr);
     EXPECT_EQ(server.requests().size(), 1);
     EXPECT_EQ(state()->model()->listLimit, "20");
@@ -382,7 +390,7 @@ TEST_P(ReportColumnsPageTest, MoreRowsThanAPageAskFirstAndVazgecChangesNothing)
     tapHeader("tutar");
     ASSERT_TRUE(openOverlay());
     openOverlay()->dismiss();
-    QTest::qWait(50);
+    settle();
     EXPECT_EQ(server.requests().size(), 1);
     EXPECT_FALSE(state()->siralamaSutunu.has_value());
 
@@ -406,7 +414,7 @@ TEST_P(ReportColumnsPageTest, FilterWindowCountsRespectTheOtherColumnsAndItsSear
 {
     open(QStringLiteral("all"), 36);
     state()->sutunFiltresiAyarla(key("sube"), QStringList{"Merkez"});
-    QTest::qWait(10);
+    settle();
     ASSERT_EQ(rows(), 12);
 
     SutunFiltresiPenceresi *window = openWindow("durum");
@@ -523,7 +531,7 @@ TEST_P(ReportColumnsPageTest, FilterWindowScrollsInALowWindowAndKeepsItsActions)
     open(QStringLiteral("all"), 12, 1000, 460);
     SutunFiltresiPenceresi *window = openWindow("kod");
     ASSERT_TRUE(window);
-    QTest::qWait(20);
+    settle();
     DialogOverlay *overlay = openOverlay();
     const QRect room = overlay->rect();
     const QRect apply(window->uygulaDugmesi()->mapTo(overlay, QPoint()), window->uygulaDugmesi()->size());
@@ -555,7 +563,7 @@ TEST_P(ReportColumnsPageTest, WhileFilteredTheTotalsBarShowsTheFilteredRows)
     // A sort alone shows the server's totals again.
     state()->siralamaAyarla(key("tutar"), false);
     content()->filterStrip()->cipler().at(0)->silDugmesi()->click();
-    QTest::qWait(10);
+    settle();
     EXPECT_EQ(count->text(), Lang::txt("toplam") + " 30 " + Lang::txt("adet_veri_bulundu"));
     EXPECT_EQ(sum->text(), Template::toMoney(Template::Any(4650.0)));
 }
@@ -570,7 +578,7 @@ TEST_P(ReportColumnsPageTest, FilterStripListsFiltersAndSortAndClearsThem)
     state()->sutunFiltresiAyarla(key("sube"), QStringList{"Merkez", "Kadıköy"});
     state()->sutunFiltresiAyarla(key("durum"), QStringList{"Aktif"});
     state()->siralamaAyarla(key("tutar"), false);
-    QTest::qWait(10);
+    settle();
     ASSERT_TRUE(strip->isVisibleTo(page.get()));
     const QList<SutunCip *> chips = strip->cipler();
     ASSERT_EQ(chips.size(), 3);
@@ -597,16 +605,16 @@ TEST_P(ReportColumnsPageTest, FilterStripListsFiltersAndSortAndClearsThem)
 
     // Deleting the state chip removes that filter only.
     QTest::mouseClick(strip->cipler().at(1)->silDugmesi(), Qt::LeftButton);
-    QTest::qWait(10);
+    settle();
     EXPECT_EQ(state()->sutunFiltresi(key("durum")), nullptr);
     ASSERT_TRUE(state()->sutunFiltresi(key("sube")));
     ASSERT_EQ(strip->cipler().size(), 2);
 
     // Clearing takes the filters and the sort, not the grouping.
     state()->gruplamaEkle(key("durum"));
-    QTest::qWait(10);
+    settle();
     QTest::mouseClick(strip->temizleDugmesi(), Qt::LeftButton);
-    QTest::qWait(10);
+    settle();
     EXPECT_TRUE(state()->sutunFiltreleri.isEmpty());
     EXPECT_FALSE(state()->siralamaSutunu.has_value());
     EXPECT_EQ(state()->gruplamaSutunlari, QStringList({key("durum")}));
@@ -665,7 +673,7 @@ TEST_P(ReportColumnsPageTest, DroppedHeadersGroupTheRowsWithNestedCountsAndSums)
     EXPECT_EQ(nested.size(), 3 + 9);
     ASSERT_EQ(strip->cipler().size(), 2);
     QTest::mouseClick(strip->tumunuKapatDugmesi(), Qt::LeftButton);
-    QTest::qWait(10);
+    settle();
     EXPECT_EQ(lines(), QStringList({"G0:Beşiktaş(7)", "G0:Kadıköy(7)", "G0:Merkez(6)"}));
     // A tap on a group row opens it: its state groups show, closed as well.
     QTableView *view = table()->view();
@@ -674,7 +682,7 @@ TEST_P(ReportColumnsPageTest, DroppedHeadersGroupTheRowsWithNestedCountsAndSums)
     EXPECT_EQ(lines(), QStringList({"G0:Beşiktaş(7)", "G0:Kadıköy(7)", "G1:Aktif(3)", "G1:Beklemede(2)", "G1:Pasif(2)",
                                     "G0:Merkez(6)"}));
     QTest::mouseClick(strip->tumunuAcDugmesi(), Qt::LeftButton);
-    QTest::qWait(10);
+    settle();
     EXPECT_EQ(rows(), 3 + 9 + 20);
 
     // Dropped on the first chip, the state column becomes the outer level.
@@ -688,10 +696,10 @@ TEST_P(ReportColumnsPageTest, DroppedHeadersGroupTheRowsWithNestedCountsAndSums)
     ASSERT_EQ(strip->cipler().size(), 2);
     EXPECT_EQ(strip->cipler().at(1)->key(), key("durum"));
     QTest::mouseClick(strip->cipler().at(1)->silDugmesi(), Qt::LeftButton);
-    QTest::qWait(10);
+    settle();
     EXPECT_EQ(state()->gruplamaSutunlari, QStringList({key("sube")}));
     QTest::mouseClick(strip->kaldirDugmesi(), Qt::LeftButton);
-    QTest::qWait(10);
+    settle();
     EXPECT_TRUE(state()->gruplamaSutunlari.isEmpty());
     EXPECT_EQ(rows(), 20);
     EXPECT_TRUE(strip->ipucu());
@@ -741,7 +749,7 @@ TEST_P(ReportColumnsPageTest, LeavingPageSizeAllClearsFiltersSortAndGrouping)
     state()->sutunFiltresiAyarla(key("sube"), QStringList{"Merkez"});
     state()->siralamaAyarla(key("tutar"), false);
     state()->gruplamaEkle(key("durum"));
-    QTest::qWait(10);
+    settle();
     EXPECT_TRUE(content()->filterStrip()->isVisibleTo(page.get()));
     EXPECT_EQ(content()->groupStrip()->cipler().size(), 1);
     EXPECT_EQ(groupLines().size(), 3);
@@ -749,7 +757,7 @@ TEST_P(ReportColumnsPageTest, LeavingPageSizeAllClearsFiltersSortAndGrouping)
     state()->model()->listLimit = QStringLiteral("20");
     QCoro::connect(state()->fetch(), state(), [] {});
     ASSERT_TRUE(waitUntil([&] { return server.requests().size() == 2 && !state()->loading; }));
-    QTest::qWait(20);
+    settle();
     EXPECT_EQ(lastLimit(), "20");
     EXPECT_TRUE(state()->sutunFiltreleri.isEmpty());
     EXPECT_FALSE(state()->siralamaSutunu.has_value());
@@ -769,7 +777,7 @@ TEST_P(ReportColumnsPageTest, TouchPlatformsShowTheStripOnlyWhileGroupingAndDrag
     EXPECT_FALSE(header("sube")->suruklenebilir());
     EXPECT_FALSE(content()->groupStrip()->isVisibleTo(page.get()));
     state()->gruplamaEkle(key("sube"));
-    QTest::qWait(10);
+    settle();
     EXPECT_TRUE(content()->groupStrip()->isVisibleTo(page.get()));
     SutunGruplama::dokunmatikAyarla(false);
     EXPECT_TRUE(header("sube")->suruklenebilir());
@@ -784,18 +792,18 @@ TEST_P(ReportColumnsPageTest, TenThousandGroupedRowsCostNoControlPerRow)
     timer.start();
     state()->gruplamaEkle(key("sube"));
     state()->gruplamaEkle(key("durum"));
-    QTest::qWait(20);
+    settle();
     EXPECT_EQ(rows(), 10000 + 3 + 9);
     state()->tumGruplariAcKapa(false);
-    QTest::qWait(20);
+    settle();
     EXPECT_EQ(rows(), 3);
     state()->tumGruplariAcKapa(true);
-    QTest::qWait(20);
+    settle();
     EXPECT_EQ(rows(), 10012);
     // Generous bound: three rebuilds of 10,000 rows, each a few milliseconds in practice.
     EXPECT_LT(timer.elapsed(), 5000);
     table()->view()->scrollToBottom();
-    QTest::qWait(20);
+    settle();
     // The strip's chips and buttons are the only new controls.
     EXPECT_LE(page->findChildren<QWidget *>().size(), before + 20);
     EXPECT_TRUE(table()->hasFixedRowHeight());
@@ -848,7 +856,7 @@ protected:
     {
         if (!theme->isDarkMode())
             theme->toggleTheme();
-        QTest::qWait(30);
+        settle();
     }
     // The page with the open dialog laid over it, as the user sees it.
     QPixmap screen()
@@ -862,7 +870,7 @@ protected:
     }
     bool save(const QString &name)
     {
-        QTest::qWait(50);
+        settle();
         const QString dir = TestApp::screenshotDir();
         return !dir.isEmpty() && screen().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
     }
@@ -880,7 +888,7 @@ TEST_P(ReportColumnsPicturesTest, FilterWindowLightAndDark)
         open(QStringLiteral("all"), 40, 1100, 760);
         state()->sutunFiltresiAyarla(key("sube"), QStringList{"Merkez", "Kadıköy"});
         state()->siralamaAyarla(key("durum"), true);
-        QTest::qWait(10);
+        settle();
         SutunFiltresiPenceresi *window = openWindow("durum");
         ASSERT_TRUE(window);
         tickValue(window, "Pasif");
@@ -898,7 +906,7 @@ TEST_P(ReportColumnsPicturesTest, FilterStripWithTwoChipsAndTheSortChip)
     state()->sutunFiltresiAyarla(key("sube"), QStringList{"Merkez", "Kadıköy"});
     state()->sutunFiltresiAyarla(key("kod"), QStringList{"A", "B", "C", "D"});
     state()->siralamaAyarla(key("tutar"), false);
-    QTest::qWait(10);
+    settle();
     ASSERT_EQ(content()->filterStrip()->cipler().size(), 3);
     EXPECT_TRUE(save("rapor_sutun_filtre_seridi"));
 }
@@ -937,7 +945,7 @@ TEST_P(ReportColumnsPicturesTest, GroupingStripAndNestedGroupRowsInThreeLooks)
         ASSERT_EQ(closed.size(), 3);
         for (const QString &groupKey : std::as_const(closed))
             state()->grubuAcKapa(groupKey);
-        QTest::qWait(10);
+        settle();
         EXPECT_TRUE(save(QString::fromLatin1(look.name)));
         page.reset();
         server.clearRequests();
@@ -1096,7 +1104,7 @@ TEST(RaporGrupSatiriTest, TheTablePaintsAFullRowCellAcrossTheWholeRow)
     window.resize(1200, 400);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    QTest::qWait(20);
+    settle();
     table->view()->viewport()->repaint();
     const int row = table->model()->modelRow(1);
     EXPECT_EQ(table->view()->rowHeight(row), RaporGrupSatiri::kYukseklik);
