@@ -8,6 +8,7 @@
 #include "core/controls/s_glyph.h"
 #include "core/lang/lang.h"
 #include "core/notifier/report_notifier.h"
+#include "core/template.h"
 #include "core/theme/color_math.h"
 #include "core/theme/theme_applier.h"
 #include "core/view/dialog/dialog_overlay.h"
@@ -32,7 +33,6 @@
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QTimer>
-#include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -272,59 +272,6 @@ private:
     bool m_hover = false;
 };
 
-// Asks whether every row may be loaded: "vazgec" or closing answer no.
-QCoro::Task<bool> tumuGerekliSorusu(QPointer<QWidget> root)
-{
-    if (!root)
-        co_return false;
-    auto *overlay = new DialogOverlay(root, true);
-    auto *panel = new DialogPanel;
-    panel->setObjectName(QStringLiteral("tumKayitlarSorusu"));
-    auto *column = new QVBoxLayout(panel);
-    column->setContentsMargins(24, 24, 24, 16);
-    column->setSpacing(16);
-    auto *title = new QLabel(Lang::txt(QStringLiteral("sutun_filtresi_tumu_gerekli_baslik")), panel);
-    title->setObjectName(QStringLiteral("baslik"));
-    title->setProperty("role", QStringLiteral("dialogTitle"));
-    title->setWordWrap(true);
-    column->addWidget(title);
-    auto *text = new QLabel(Lang::txt(QStringLiteral("sutun_filtresi_tumu_gerekli_metin")), panel);
-    text->setObjectName(QStringLiteral("metin"));
-    text->setProperty("role", QStringLiteral("dialogContent"));
-    text->setWordWrap(true);
-    column->addWidget(text);
-    auto *actions = new QHBoxLayout;
-    actions->setSpacing(8);
-    actions->addStretch();
-    QPointer<DialogOverlay> guard(overlay);
-    QPushButton *no = metinDugmesi(QStringLiteral("vazgec"), SutunFiltresi::kVazgec, panel);
-    QObject::connect(no, &QPushButton::clicked, overlay, [guard] {
-        if (guard)
-            guard->closeWith(false);
-    });
-    auto *yes = new QPushButton(Lang::txt(QStringLiteral("sutun_filtresi_tumunu_getir")), panel);
-    yes->setObjectName(SutunFiltresi::kTumunuGetir);
-    yes->setProperty("role", QStringLiteral("primary"));
-    yes->setCursor(Qt::PointingHandCursor);
-    yes->setDefault(true);
-    QObject::connect(yes, &QPushButton::clicked, overlay, [guard] {
-        if (guard)
-            guard->closeWith(true);
-    });
-    actions->addWidget(no);
-    actions->addWidget(yes);
-    column->addLayout(actions);
-    DialogOverlay::Sizing sizing;
-    sizing.max.setWidth(460);
-    overlay->setPanel(panel, sizing);
-    overlay->open();
-    if (overlay->isOpen())
-        co_await qCoro(overlay, &QDialog::finished);
-    const bool accepted = overlay->hasValue() && overlay->value().toBool();
-    overlay->deleteLater();
-    co_return accepted;
-}
-
 }  // namespace
 
 // ---- SutunFiltresi ----
@@ -381,7 +328,14 @@ QCoro::Task<bool> SutunFiltresi::tumKayitlarlaCalis(QPointer<QWidget> context, Q
     QPointer<QWidget> root = context->window();
     if (!state->sutunFiltresiKullanilabilir()) {
         if (!state->butunKayitlarEkranda()) {
-            QCoro::Task<bool> question = tumuGerekliSorusu(root);
+            // "vazgec", Escape or closing the dialog answer no.
+            ConfirmDialogButtons buttons;
+            buttons.acceptKey = QStringLiteral("sutun_filtresi_tumunu_getir");
+            buttons.cancelKey = QStringLiteral("vazgec");
+            buttons.quietCancel = true;
+            QCoro::Task<bool> question =
+                Template::confirmDialog(root, Lang::txt(QStringLiteral("sutun_filtresi_tumu_gerekli_baslik")),
+                                        Lang::txt(QStringLiteral("sutun_filtresi_tumu_gerekli_metin")), {}, {}, buttons);
             const bool yes = co_await std::move(question);
             if (!yes || !state)
                 co_return false;
@@ -581,107 +535,6 @@ void SutunAkisDuzeni::temizle()
     invalidate();
 }
 
-// ---- SutunCip ----
-
-SutunCip::SutunCip(const QString &icon, const QString &label, std::function<void()> onPressed,
-                   std::function<void()> onDeleted, QWidget *parent)
-    : QWidget(parent)
-    , m_label(label)
-    , m_icon(icon)
-    , m_onPressed(std::move(onPressed))
-    , m_onDeleted(std::move(onDeleted))
-{
-    setFixedHeight(kYukseklik);
-    setToolTip(label);
-    if (m_onPressed)
-        setCursor(Qt::PointingHandCursor);
-    auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(m_icon.isEmpty() ? 10 : 6, 0, 4, 0);
-    row->setSpacing(6);
-    const ColorScheme scheme = ThemeApplier::colors();
-    if (!m_icon.isEmpty()) {
-        m_glyph = new SIconGlyph(m_icon, scheme.secondary(), 16, this);
-        m_glyph->setFixedSize(16, 16);
-        row->addWidget(m_glyph);
-    }
-    m_text = new KisaEtiket(label, this);
-    m_text->setObjectName(QStringLiteral("etiket"));
-    m_text->setMaximumWidth(kEnFazlaEtiket);
-    m_text->setAttribute(Qt::WA_TransparentForMouseEvents);
-    row->addWidget(m_text, 1);
-    m_delete = new QToolButton(this);
-    m_delete->setObjectName(QStringLiteral("sil"));
-    m_delete->setAutoRaise(true);
-    m_delete->setCursor(Qt::PointingHandCursor);
-    m_delete->setIconSize(QSize(18, 18));
-    m_delete->setFixedSize(24, 24);
-    m_delete->setStyleSheet(QStringLiteral("QToolButton { border: none; background: transparent; }"));
-    connect(m_delete, &QToolButton::clicked, this, [this] {
-        if (m_onDeleted)
-            m_onDeleted();
-    });
-    row->addWidget(m_delete);
-    boya();
-}
-
-void SutunCip::boya()
-{
-    const ColorScheme scheme = ThemeApplier::colors();
-    QPalette palette = m_text->palette();
-    palette.setColor(QPalette::WindowText, scheme.onSurfaceVariant());
-    m_text->setPalette(palette);
-    QFont font = m_text->font();
-    font.setWeight(QFont::Medium);
-    m_text->setFont(font);
-    m_delete->setIcon(ikon(QStringLiteral("cancel"), scheme.onSurfaceVariant(), 18, this));
-    update();
-}
-
-QColor SutunCip::cerceveRengi() const
-{
-    return ThemeApplier::colors().outline();
-}
-
-void SutunCip::paintEvent(QPaintEvent *)
-{
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const ColorScheme scheme = ThemeApplier::colors();
-    QColor fill = scheme.surface();
-    if (m_pressed)
-        fill = withOpacity(scheme.onSurface(), 0.08);
-    painter.setPen(QPen(cerceveRengi(), 1));
-    painter.setBrush(fill);
-    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
-}
-
-void SutunCip::mousePressEvent(QMouseEvent *event)
-{
-    if (event->button() == Qt::LeftButton && m_onPressed) {
-        m_pressed = true;
-        update();
-    }
-    event->accept();
-}
-
-void SutunCip::mouseReleaseEvent(QMouseEvent *event)
-{
-    const bool was = m_pressed;
-    m_pressed = false;
-    update();
-    if (was && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && m_onPressed)
-        m_onPressed();
-}
-
-void SutunCip::changeEvent(QEvent *event)
-{
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange) {
-        if (m_text && m_delete)
-            boya();
-    }
-}
-
 // ---- SutunBaslik ----
 
 SutunBaslik::SutunBaslik(ReportNotifier *state, const QString &key, const QString &name, bool centred,
@@ -878,9 +731,9 @@ QString SutunFiltresiSeridi::ad(const QString &key) const
     return m_state ? m_state->sutunAdi(key) : key;
 }
 
-QList<SutunCip *> SutunFiltresiSeridi::cipler() const
+QList<SChip *> SutunFiltresiSeridi::cipler() const
 {
-    return m_flow->widgetler<SutunCip>();
+    return m_flow->widgetler<SChip>();
 }
 
 void SutunFiltresiSeridi::yenile()
@@ -908,35 +761,37 @@ void SutunFiltresiSeridi::yenile()
     for (const SutunFiltresiGirdisi &filter : std::as_const(state->sutunFiltreleri)) {
         const QString key = filter.key;
         const QString name = ad(key);
-        auto *chip = new SutunCip(
-            QStringLiteral("filter_alt"), SutunFiltresi::filtreEtiketi(name, filter.values),
-            [self, guard, key, name] {
-                if (self && guard)
-                    QCoro::connect(SutunFiltresi::pencere(self.data(), guard, key, name), self.data(), [] {});
-            },
-            [guard, key] {
-                if (guard)
-                    guard->sutunFiltresiAyarla(key, std::nullopt);
-            },
-            this);
+        SChip::Params params;
+        params.icon = QStringLiteral("filter_alt");
+        params.iconColor = ThemeApplier::colors().secondary();
+        params.onPressed = [self, guard, key, name] {
+            if (self && guard)
+                QCoro::connect(SutunFiltresi::pencere(self.data(), guard, key, name), self.data(), [] {});
+        };
+        params.onDeleted = [guard, key] {
+            if (guard)
+                guard->sutunFiltresiAyarla(key, std::nullopt);
+        };
+        auto *chip = new SChip(SutunFiltresi::filtreEtiketi(name, filter.values), params, this);
         chip->setObjectName(QStringLiteral("filtreCipi_") + key);
         m_flow->addWidget(chip);
     }
     if (state->siralamaSutunu) {
         const QString key = *state->siralamaSutunu;
         const QString name = ad(key);
-        auto *chip = new SutunCip(
-            state->artan ? QStringLiteral("arrow_upward") : QStringLiteral("arrow_downward"),
-            Lang::txt(QStringLiteral("sutun_filtresi_siralama")) + QStringLiteral(": ") + name,
-            [self, guard, key, name] {
-                if (self && guard)
-                    QCoro::connect(SutunFiltresi::pencere(self.data(), guard, key, name), self.data(), [] {});
-            },
-            [guard] {
-                if (guard)
-                    guard->siralamaAyarla(std::nullopt);
-            },
-            this);
+        SChip::Params params;
+        params.icon = state->artan ? QStringLiteral("arrow_upward") : QStringLiteral("arrow_downward");
+        params.iconColor = ThemeApplier::colors().secondary();
+        params.onPressed = [self, guard, key, name] {
+            if (self && guard)
+                QCoro::connect(SutunFiltresi::pencere(self.data(), guard, key, name), self.data(), [] {});
+        };
+        params.onDeleted = [guard] {
+            if (guard)
+                guard->siralamaAyarla(std::nullopt);
+        };
+        auto *chip = new SChip(Lang::txt(QStringLiteral("sutun_filtresi_siralama")) + QStringLiteral(": ") + name,
+                               params, this);
         chip->setObjectName(QStringLiteral("siralamaCipi"));
         m_flow->addWidget(chip);
     }
@@ -1174,7 +1029,7 @@ SutunFiltresiPenceresi::SutunFiltresiPenceresi(ReportNotifier *state, const QStr
     column->setContentsMargins(24, 20, 24, 16);
     column->setSpacing(0);
 
-    auto *title = new KisaEtiket(name, this);
+    auto *title = new SElidedLabel(name, this);
     title->setObjectName(QStringLiteral("baslik"));
     title->setProperty("role", QStringLiteral("dialogTitle"));
     title->setMaximumWidth(kGenislik);

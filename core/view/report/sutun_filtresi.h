@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/controls/s_chip.h"
 #include "core/model/sutun_degerleri.h"
 #include "core/view/dialog/dialog_parts.h"
 
@@ -20,7 +21,6 @@
 class QCheckBox;
 class QLineEdit;
 class QListView;
-class QToolButton;
 class ReportNotifier;
 class SIconGlyph;
 class SutunDegerModeli;
@@ -55,10 +55,6 @@ public:
     static QStringList degerSirasi(const QList<QPair<QString, int>> &counts);
     // A filter chip's label: "<name> = A, B" or, with more than two values, "<name> = A, B +2".
     static QString filtreEtiketi(const QString &name, const QStringList &values);
-
-    // Object names of the loading question's buttons.
-    static inline const QString kVazgec = QStringLiteral("vazgec");
-    static inline const QString kTumunuGetir = QStringLiteral("tumunuGetir");
 };
 
 // A wrap of controls: as many in a run as the width allows, `yatay` pixels apart, runs `dikey`
@@ -100,42 +96,6 @@ private:
     QList<QLayoutItem *> m_items;
     int m_yatay;
     int m_dikey;
-};
-
-// A compact input chip: an optional leading icon, a label cut with an ellipsis, and a delete
-// button. Pressing the chip runs `onPressed`, the delete button `onDeleted`.
-class SutunCip : public QWidget
-{
-    Q_OBJECT
-public:
-    SutunCip(const QString &icon, const QString &label, std::function<void()> onPressed,
-             std::function<void()> onDeleted, QWidget *parent = nullptr);
-
-    QString etiket() const { return m_label; }
-    QLabel *etiketKutusu() const { return m_text; }
-    QToolButton *silDugmesi() const { return m_delete; }
-    static constexpr int kEnFazlaEtiket = 320;
-    static constexpr int kYukseklik = 32;
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-    void changeEvent(QEvent *event) override;
-    // The chip's frame colour; a drop target shows its hover with it.
-    virtual QColor cerceveRengi() const;
-
-private:
-    void boya();
-
-    QString m_label;
-    QString m_icon;
-    std::function<void()> m_onPressed;
-    std::function<void()> m_onDeleted;
-    SIconGlyph *m_glyph = nullptr;
-    QLabel *m_text = nullptr;
-    QToolButton *m_delete = nullptr;
-    bool m_pressed = false;
 };
 
 // The header of a filterable report column: the header text (a tap sorts ascending,
@@ -203,7 +163,7 @@ public:
     QString ad(const QString &key) const;
 
     // The chips in order: one per filtered column, then the sort chip.
-    QList<SutunCip *> cipler() const;
+    QList<SChip *> cipler() const;
     // The "{gosterilen}/{toplam}" badge, or null without a column filter.
     QLabel *sayac() const { return m_badge; }
     QPushButton *temizleDugmesi() const { return m_clear; }

@@ -6,10 +6,7 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <QLabel>
-#include <QPainter>
 #include <QPushButton>
-#include <QStyle>
 
 // What the column header, the filter window and the two strips above a report table share of
 // their looks.
@@ -57,30 +54,5 @@ inline QString css(const QColor &color)
 {
     return color.name(QColor::HexArgb);
 }
-
-// A label drawn on one line and cut with an ellipsis when narrower than its text; the text
-// itself stays whole.
-class KisaEtiket : public QLabel
-{
-public:
-    using QLabel::QLabel;
-
-    QSize minimumSizeHint() const override { return {0, QLabel::minimumSizeHint().height()}; }
-    QSize sizeHint() const override
-    {
-        const QFontMetrics metrics = fontMetrics();
-        return QSize(metrics.horizontalAdvance(text()) + 2, metrics.height()).boundedTo(maximumSize());
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.setPen(palette().color(foregroundRole()));
-        const QString shown = fontMetrics().elidedText(text(), Qt::ElideRight, width());
-        painter.drawText(rect(),
-                         int(QStyle::visualAlignment(layoutDirection(), alignment()) | Qt::TextSingleLine), shown);
-    }
-};
 
 }  // namespace SutunGorunum

@@ -135,13 +135,22 @@ void SutunGruplama::surukle(QWidget *source, const QString &key, const QString &
 
 // ---- GruplamaCipi ----
 
+namespace {
+
+SChip::Params grupCipi(ReportNotifier *state, const QString &key)
+{
+    SChip::Params params;
+    params.onDeleted = [guard = QPointer<ReportNotifier>(state), key] {
+        if (guard)
+            guard->gruplamaKaldir(key);
+    };
+    return params;
+}
+
+}  // namespace
+
 GruplamaCipi::GruplamaCipi(ReportNotifier *state, const QString &key, int position, QWidget *parent)
-    : SutunCip(QString(), state ? state->sutunAdi(key) : key, {},
-               [guard = QPointer<ReportNotifier>(state), key] {
-                   if (guard)
-                       guard->gruplamaKaldir(key);
-               },
-               parent)
+    : SChip(state ? state->sutunAdi(key) : key, grupCipi(state, key), parent)
     , m_state(state)
     , m_key(key)
     , m_position(position)
@@ -209,7 +218,7 @@ void GruplamaCipi::mousePressEvent(QMouseEvent *event)
         m_pressed = true;
         m_pressAt = event->position().toPoint();
     }
-    SutunCip::mousePressEvent(event);
+    SChip::mousePressEvent(event);
 }
 
 void GruplamaCipi::mouseMoveEvent(QMouseEvent *event)
@@ -219,12 +228,12 @@ void GruplamaCipi::mouseMoveEvent(QMouseEvent *event)
     if ((event->position().toPoint() - m_pressAt).manhattanLength() < QApplication::startDragDistance())
         return;
     m_pressed = false;
-    SutunGruplama::surukle(this, m_key, etiket(), m_pressAt);
+    SutunGruplama::surukle(this, m_key, label(), m_pressAt);
 }
 
-QColor GruplamaCipi::cerceveRengi() const
+QColor GruplamaCipi::frameColor() const
 {
-    return m_hover ? ThemeApplier::colors().secondary() : SutunCip::cerceveRengi();
+    return m_hover ? ThemeApplier::colors().secondary() : SChip::frameColor();
 }
 
 // ---- GruplamaSeridi ----
@@ -289,7 +298,7 @@ void GruplamaSeridi::yenile()
         auto *icon = new SIconGlyph(QStringLiteral("account_tree"), muted, 18, hint);
         icon->setFixedSize(18, 18);
         row->addWidget(icon);
-        auto *label = new KisaEtiket(Lang::txt(QStringLiteral("sutun_gruplama_birak")), hint);
+        auto *label = new SElidedLabel(Lang::txt(QStringLiteral("sutun_gruplama_birak")), hint);
         label->setObjectName(QStringLiteral("ipucu"));
         QFont font = label->font();
         font.setPixelSize(14);

@@ -40,7 +40,7 @@ public:
 // A chip of the grouping strip: the grouping column's name; deleting it ungroups the column,
 // dropping another column on it puts that column at this chip's level, and it is itself dragged
 // (not on touch platforms).
-class GruplamaCipi : public SutunCip
+class GruplamaCipi : public SChip
 {
     Q_OBJECT
 public:
@@ -57,7 +57,7 @@ protected:
     void dropEvent(QDropEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
-    QColor cerceveRengi() const override;
+    QColor frameColor() const override;
 
 private:
     bool kabul(const QMimeData *data) const;

@@ -21,6 +21,7 @@
 #include "tests/support/rest_test.h"
 #include "tests/support/screenshots.h"
 #include "tests/support/sign_in.h"
+#include "tests/support/widget_input.h"
 
 #include <QCheckBox>
 #include <QDragEnterEvent>
@@ -116,6 +117,7 @@ protected:
     void TearDown() override
     {
         closeDialogs();
+        rejectOpenDialogs();
         SutunGruplama::dokunmatikAyarla(false);
         page.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -221,6 +223,16 @@ protected:
         ASSERT_TRUE(h->ikonDugmesi()->isVisible());
         QTest::mouseClick(h->ikonDugmesi(), Qt::LeftButton);
         settle();
+    }
+    // The open question before every row is loaded.
+    static QDialog *confirmQuestion()
+    {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            auto *dialog = qobject_cast<QDialog *>(w);
+            if (dialog && dialog->objectName() == QLatin1String("confirmDialog") && dialog->isVisible())
+                return dialog;
+        }
+        return nullptr;
     }
     static SutunFiltresiPenceresi *filterWindow()
     {
@@ -348,6 +360,7 @@ TEST_P(ReportColumnsPageTest, AllRowsOnTheFirstPageLoadEverythingWithoutAsking)
 
     tapHeader("tutar");
     EXPECT_EQ(openOverlay(), nullptr);
+    EXPECT_EQ(confirmQuestion(), nullptr);
     ASSERT_TRUE(waitUntil([&] { return server.requests().size() == 2 && !state()->loading; }));
     settle();
     EXPECT_EQ(lastLimit(), "0");
@@ -367,20 +380,27 @@ TEST_P(ReportColumnsPageTest, MoreRowsThanAPageAskFirstAndVazgecChangesNothing)
     open(QStringLiteral("20"), 120);
     ASSERT_EQ(rows(), 20);
     tapFunnel("durum");
-    DialogOverlay *overlay = openOverlay();
-    ASSERT_TRUE(overlay);
-    EXPECT_EQ(overlay->panel()->objectName(), "tumKayitlarSorusu");
-    EXPECT_EQ(overlay->panel()->findChild<QLabel *>("baslik")->text(), Lang::txt("sutun_filtresi_tumu_gerekli_baslik"));
-    EXPECT_EQ(overlay->panel()->findChild<QLabel *>("metin")->text(), Lang::txt("sutun_filtresi_tumu_gerekli_metin"));
-    auto *no = overlay->panel()->findChild<QPushButton *>(SutunFiltresi::kVazgec);
-    auto *yes = overlay->panel()->findChild<QPushButton *>(SutunFiltresi::kTumunuGetir);
+    QDialog *question = confirmQuestion();
+    ASSERT_TRUE(question);
+    QStringList texts;
+    for (QLabel *label : question->findChildren<QLabel *>())
+        texts << label->text();
+    EXPECT_EQ(texts, QStringList({Lang::txt("sutun_filtresi_tumu_gerekli_baslik"),
+                                  Lang::txt("sutun_filtresi_tumu_gerekli_metin")}));
+    auto *no = question->findChild<QPushButton *>("vazgec");
+    auto *yes = question->findChild<QPushButton *>("sutun_filtresi_tumunu_getir");
     ASSERT_TRUE(no && yes);
     EXPECT_EQ(no->text(), Lang::txt("vazgec"));
+    EXPECT_EQ(no->property("role").toString(), "text");
     EXPECT_EQ(yes->text(), Lang::txt("sutun_filtresi_tumunu_getir"));
-    EXPECT_EQ(yes->property("role").toString(), "primary");
+    EXPECT_TRUE(yes->isDefault());
+    // The quiet refusal comes first, the raised loading last.
+    EXPECT_LT(no->x(), yes->x());
     QTest::mouseClick(no, Qt::LeftButton);
     settle();
+    EXPECT_EQ(confirmQuestion(), nullptr);
     EXPECT_EQ(openOverlay(), nullptr);
+    EXPECT_FALSE(state()->loading);
     EXPECT_EQ(server.requests().size(), 1);
     EXPECT_EQ(state()->model()->listLimit, "20");
     EXPECT_EQ(rows(), 20);
@@ -388,16 +408,17 @@ TEST_P(ReportColumnsPageTest, MoreRowsThanAPageAskFirstAndVazgecChangesNothing)
 
     // A header tap asks the same; closing the question is a no as well.
     tapHeader("tutar");
-    ASSERT_TRUE(openOverlay());
-    openOverlay()->dismiss();
+    ASSERT_TRUE(confirmQuestion());
+    confirmQuestion()->reject();
     settle();
+    EXPECT_FALSE(state()->loading);
     EXPECT_EQ(server.requests().size(), 1);
     EXPECT_FALSE(state()->siralamaSutunu.has_value());
 
     // Loading everything opens the window once the rows are there.
     tapFunnel("durum");
-    ASSERT_TRUE(openOverlay());
-    QTest::mouseClick(openOverlay()->panel()->findChild<QPushButton *>(SutunFiltresi::kTumunuGetir), Qt::LeftButton);
+    ASSERT_TRUE(confirmQuestion());
+    QTest::mouseClick(confirmQuestion()->findChild<QPushButton *>("sutun_filtresi_tumunu_getir"), Qt::LeftButton);
     ASSERT_TRUE(waitUntil([&] { return filterWindow() != nullptr; }));
     EXPECT_EQ(server.requests().size(), 2);
     EXPECT_EQ(lastLimit(), "0");
@@ -488,7 +509,7 @@ TEST_P(ReportColumnsPageTest, ApplyNeedsASelectionAndEverythingSelectedRemovesTh
     SutunFiltresiSeridi *strip = content()->filterStrip();
     ASSERT_TRUE(strip->isVisibleTo(page.get()));
     ASSERT_EQ(strip->cipler().size(), 1);
-    EXPECT_EQ(strip->cipler().at(0)->etiket(), "Kod = A, B +2");
+    EXPECT_EQ(strip->cipler().at(0)->label(), "Kod = A, B +2");
     ASSERT_TRUE(strip->sayac());
     EXPECT_EQ(strip->sayac()->text(),
               Lang::txt("sutun_filtresi_gosterilen").replace("{gosterilen}", "20").replace("{toplam}", "30"));
@@ -562,7 +583,7 @@ TEST_P(ReportColumnsPageTest, WhileFilteredTheTotalsBarShowsTheFilteredRows)
 
     // A sort alone shows the server's totals again.
     state()->siralamaAyarla(key("tutar"), false);
-    content()->filterStrip()->cipler().at(0)->silDugmesi()->click();
+    content()->filterStrip()->cipler().at(0)->deleteButton()->click();
     settle();
     EXPECT_EQ(count->text(), Lang::txt("toplam") + " 30 " + Lang::txt("adet_veri_bulundu"));
     EXPECT_EQ(sum->text(), Template::toMoney(Template::Any(4650.0)));
@@ -580,14 +601,14 @@ TEST_P(ReportColumnsPageTest, FilterStripListsFiltersAndSortAndClearsThem)
     state()->siralamaAyarla(key("tutar"), false);
     settle();
     ASSERT_TRUE(strip->isVisibleTo(page.get()));
-    const QList<SutunCip *> chips = strip->cipler();
+    const QList<SChip *> chips = strip->cipler();
     ASSERT_EQ(chips.size(), 3);
     const QString subeName = automatic() ? Lang::txt("sube") : QStringLiteral("Şube");
     const QString tutarName = automatic() ? Lang::txt("tutar") : QStringLiteral("Tutar");
-    EXPECT_EQ(chips.at(0)->etiket(), subeName + " = Merkez, Kadıköy");
-    EXPECT_EQ(chips.at(1)->etiket(), "Durum = Aktif");
-    EXPECT_EQ(chips.at(2)->etiket(), Lang::txt("sutun_filtresi_siralama") + ": " + tutarName);
-    EXPECT_EQ(SutunFiltresi::widgetMetni(chips.at(2)), chips.at(2)->etiket());
+    EXPECT_EQ(chips.at(0)->label(), subeName + " = Merkez, Kadıköy");
+    EXPECT_EQ(chips.at(1)->label(), "Durum = Aktif");
+    EXPECT_EQ(chips.at(2)->label(), Lang::txt("sutun_filtresi_siralama") + ": " + tutarName);
+    EXPECT_EQ(SutunFiltresi::widgetMetni(chips.at(2)), chips.at(2)->label());
     ASSERT_TRUE(strip->sayac());
     const int shown = rows();
     EXPECT_EQ(strip->sayac()->text(), Lang::txt("sutun_filtresi_gosterilen")
@@ -604,7 +625,7 @@ TEST_P(ReportColumnsPageTest, FilterStripListsFiltersAndSortAndClearsThem)
     press(filterWindow(), "iptal");
 
     // Deleting the state chip removes that filter only.
-    QTest::mouseClick(strip->cipler().at(1)->silDugmesi(), Qt::LeftButton);
+    QTest::mouseClick(strip->cipler().at(1)->deleteButton(), Qt::LeftButton);
     settle();
     EXPECT_EQ(state()->sutunFiltresi(key("durum")), nullptr);
     ASSERT_TRUE(state()->sutunFiltresi(key("sube")));
@@ -663,7 +684,7 @@ TEST_P(ReportColumnsPageTest, DroppedHeadersGroupTheRowsWithNestedCountsAndSums)
     EXPECT_EQ(cell(0, 2), cell(0, 0));
     EXPECT_EQ(cell(1, 0), "Beşiktaş");
     ASSERT_EQ(strip->cipler().size(), 1);
-    EXPECT_EQ(strip->cipler().at(0)->etiket(), subeName);
+    EXPECT_EQ(strip->cipler().at(0)->label(), subeName);
 
     // The state column nests inside; "close all" leaves the outer groups.
     ASSERT_TRUE(drop(strip, key("durum")));
@@ -695,7 +716,7 @@ TEST_P(ReportColumnsPageTest, DroppedHeadersGroupTheRowsWithNestedCountsAndSums)
     // Deleting a chip ungroups its column.
     ASSERT_EQ(strip->cipler().size(), 2);
     EXPECT_EQ(strip->cipler().at(1)->key(), key("durum"));
-    QTest::mouseClick(strip->cipler().at(1)->silDugmesi(), Qt::LeftButton);
+    QTest::mouseClick(strip->cipler().at(1)->deleteButton(), Qt::LeftButton);
     settle();
     EXPECT_EQ(state()->gruplamaSutunlari, QStringList({key("sube")}));
     QTest::mouseClick(strip->kaldirDugmesi(), Qt::LeftButton);
@@ -950,6 +971,19 @@ TEST_P(ReportColumnsPicturesTest, GroupingStripAndNestedGroupRowsInThreeLooks)
         page.reset();
         server.clearRequests();
     }
+}
+
+TEST_P(ReportColumnsPicturesTest, QuestionBeforeEveryRowIsLoaded)
+{
+    open(QStringLiteral("20"), 120, 1100, 560);
+    tapFunnel("durum");
+    QDialog *question = confirmQuestion();
+    ASSERT_TRUE(question);
+    settle();
+    const QString dir = TestApp::screenshotDir();
+    EXPECT_TRUE(!dir.isEmpty() && question->grab().save(dir + QStringLiteral("/rapor_sutun_tumu_sorusu.png")));
+    question->reject();
+    settle();
 }
 
 TEST_P(ReportColumnsPicturesTest, EmptyGroupingStripHint)
