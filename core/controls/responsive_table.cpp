@@ -323,6 +323,8 @@ ResponsiveTableDelegate::ResponsiveTableDelegate(QObject *parent)
 
 int ResponsiveTableDelegate::cellHeight(const ReportCell &cell, const QFont &font)
 {
+    if (cell.paint)
+        return cell.paintHeight;
     const int line = QFontMetrics(font).height();
     switch (cell.kind) {
     case ReportCell::Kind::empty:
@@ -479,6 +481,13 @@ void ResponsiveTableDelegate::paintCell(QPainter *painter, const QRect &rect, co
                                        const QFont &font, const QColor &textColor, Qt::LayoutDirection direction,
                                        const QImage *picture)
 {
+    if (cell.paint) {
+        painter->save();
+        painter->setFont(font);
+        cell.paint(painter, rect, direction);
+        painter->restore();
+        return;
+    }
     const QRect inner = rect.adjusted(kCellPadding, 0, -kCellPadding, 0);
     painter->save();
     painter->setFont(font);
