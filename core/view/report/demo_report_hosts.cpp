@@ -12,7 +12,7 @@ namespace {
 // Every sale of the demo club, whatever its date.
 std::shared_ptr<CoreReportModel> demoDefinition()
 {
-    auto model = CoreReportModel::create({.dateFilter = QStringLiteral("all")});
+    auto model = CoreReportModel::create({.allDateStart = true, .dateFilter = QStringLiteral("all")});
     model->clearDates();
     return model;
 }
