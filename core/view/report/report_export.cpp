@@ -409,10 +409,15 @@ bool paintDocument(QPagedPaintDevice &device, const ReportOutput &output)
             for (size_t c = 0; c < blocks.size(); ++c) {
                 // Cells side by side, each centred on the line's height.
                 const double top = (lineHeight - blocks[c].height) / 2;
-                p.save();
-                p.setClipRect(QRectF(x, 0, widths.at(c), lineHeight), Qt::IntersectClip);
+                // Only a word wider than its cell needs cutting; a clip costs every page a path.
+                const bool overflows = blocks[c].layout->maximumWidth() > widths.at(c) - padding;
+                if (overflows) {
+                    p.save();
+                    p.setClipRect(QRectF(x, 0, widths.at(c), lineHeight), Qt::IntersectClip);
+                }
                 blocks[c].layout->draw(&p, QPointF(x + padding, top));
-                p.restore();
+                if (overflows)
+                    p.restore();
                 x += widths.at(c);
             }
             const double ruleY = lineHeight + kRuleBand * unit / 2;
