@@ -2,7 +2,8 @@
 // an amount text, a date text and a plain text column against the floor (a stable sort of the
 // same keys, already worked out), filtering with two other filters active together with the
 // filter window's counts, and two-level grouping with three sums, regrouping after a collapse
-// and closing every group.
+// and closing every group; then the spreadsheet (time and peak memory, against libxlsxwriter
+// writing the same strings in a bare loop) and the printout of 1,000 and 10,000 rows.
 
 #include "bench/report_columns_bench.h"
 
@@ -10,6 +11,13 @@
 #include "core/model/account/account_model.h"
 #include "core/model/sutun_degerleri.h"
 #include "core/notifier/report_notifier.h"
+#include "core/view/report/report_export.h"
+
+#include <QBuffer>
+#include <QPdfWriter>
+#include <QTemporaryDir>
+#include <sys/resource.h>
+#include <xlsxwriter.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -79,6 +87,76 @@ double bestOf(F &&run, std::function<void()> before = {})
     return best;
 }
 
+
+long peakKilobytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// The rows as the outputs get them: the header line, then each row's twelve texts.
+QList<QStringList> outputLines(const QJsonArray &rows, int count)
+{
+    QList<QStringList> lines;
+    const QStringList keys = rows.first().toObject().keys();
+    lines.append(keys);
+    for (int i = 0; i < count; ++i) {
+        const QJsonObject row = rows.at(i).toObject();
+        QStringList texts;
+        for (const QString &key : keys)
+            texts.append(reportValueText(row.value(key)));
+        lines.append(texts);
+    }
+    return lines;
+}
+
+// libxlsxwriter alone: the same strings, one text cell each, in constant-memory mode.
+void bareXlsx(const QString &path, const QList<QStringList> &lines)
+{
+    lxw_workbook_options options{};
+    options.constant_memory = LXW_TRUE;
+    lxw_workbook *workbook = workbook_new_opt(path.toUtf8().constData(), &options);
+    lxw_worksheet *sheet = workbook_add_worksheet(workbook, nullptr);
+    for (int r = 0; r < lines.size(); ++r) {
+        for (int c = 0; c < lines.at(r).size(); ++c)
+            worksheet_write_string(sheet, r, c, lines.at(r).at(c).toUtf8().constData(), nullptr);
+    }
+    workbook_close(workbook);
+}
+
+bool runOutputBenchmarks(const QJsonArray &rows)
+{
+    QTemporaryDir dir;
+    bool missed = false;
+    const QList<QStringList> lines = outputLines(rows, kRows);
+    const long before = peakKilobytes();
+    const double floor = bestOf([&] { bareXlsx(dir.filePath(QStringLiteral("bare.xlsx")), lines); });
+    const double ours = bestOf([&] { ReportExport::writeXlsx(dir.filePath(QStringLiteral("ours.xlsx")), lines); });
+    const double ratio = ours / floor;
+    if (ratio > 2)
+        missed = true;
+    std::printf("\nspreadsheet of %d rows: %.1f ms, bare libxlsxwriter %.1f ms, ratio %.2f%s; peak memory grew by "
+                "%ld KiB (the lines themselves are held by the caller)\n",
+                kRows, ours, floor, ratio, ratio <= 2 ? " (target <= 2)" : " (target <= 2, MISSED)",
+                peakKilobytes() - before);
+    for (int count : {1'000, kRows}) {
+        ReportOutput output;
+        output.title = QStringLiteral("Satışlar");
+        output.lines = outputLines(rows, count);
+        output.bold = {true};
+        const double ms = bestOf([&] {
+            QByteArray pdf;
+            QBuffer buffer(&pdf);
+            buffer.open(QIODevice::WriteOnly);
+            QPdfWriter writer(&buffer);
+            writer.setPageLayout(PrintService::a4Portrait(ReportExport::kMarginMm));
+            ReportExport::paintDocument(writer, output);
+        });
+        std::printf("printout of %5d rows: %.1f ms\n", count, ms);
+    }
+    return !missed;
+}
 }  // namespace
 
 bool runReportColumnBenchmarks()
@@ -182,5 +260,7 @@ bool runReportColumnBenchmarks()
     std::printf("  close every group: %.2f ms (%lld lines)\n", closeAll,
                 static_cast<long long>(state.gorunenSatirlar().size()));
     AccountService::setCurrentAccount(nullptr);
+    if (!runOutputBenchmarks(rows))
+        missed = true;
     return !missed;
 }

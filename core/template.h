@@ -20,6 +20,15 @@ class QFont;
 class QLineEdit;
 class QWidget;
 
+// The buttons of a confirmation dialog: their translation keys, and whether the refusal is a
+// quiet text button before the accept button instead of the red one after it.
+struct ConfirmDialogButtons
+{
+    QString acceptKey = QStringLiteral("onayla");
+    QString cancelKey = QStringLiteral("iptal");
+    bool quietCancel = false;
+};
+
 // The shared formatting, parsing and sizing operations that every page calls: money, dates,
 // durations, ages, telephone numbers, identifiers, colours and widths by window class.
 // Every page shows these values the same way only because they all go through here, so
@@ -133,7 +142,8 @@ public:
     // The date formatted in local time with a date pattern of the Unicode letters ("dd.MM.yyyy
     // HH:mm", "d MMMM, EEEE"...), month and weekday names in the default locale (the system's
     // regional setting). An absent date gives nullResult or the empty text; a record without
-    // "iso" gives the empty text. An unreadable date gives nothing, with a warning.
+    // "iso" gives the empty text. An unreadable date gives nothing, with a warning. Runs of more
+    // than two "s" pad the seconds with zeros to that many digits ("sss": 9 gives "009").
     static std::optional<QString> getDate(const Any &value, const QString &pattern,
                                           const std::optional<QString> &nullResult = std::nullopt);
     // Whole days (86 400 000 ms) and whole minutes of elapsed time from start to end, truncated
@@ -213,10 +223,11 @@ public:
 
     // Asks a yes/no question in a modal dialog that does not block the event loop. True when the
     // user pressed "onayla"; "iptal", Escape or closing the window give false. onAccept runs on
-    // true, onCancel otherwise; neither runs when the context was destroyed meanwhile.
+    // true, onCancel otherwise; neither runs when the context was destroyed meanwhile. The
+    // buttons' objects are named after their keys.
     static QCoro::Task<bool> confirmDialog(QWidget *context, QString title = {}, QString description = {},
                                            std::function<void()> onAccept = {},
-                                           std::function<void()> onCancel = {});
+                                           std::function<void()> onCancel = {}, ConfirmDialogButtons buttons = {});
     // A toast for 2 seconds: green "success", blue "info", purple "notify", red for anything else.
     // The message is a translation key unless useTranslate is false.
     static void showToastAlert(QWidget *context, const QString &message, const QString &type = QStringLiteral("alert"),

@@ -151,8 +151,12 @@ QString qtDatePattern(const QString &pattern)
         case 'H':
         case 'h':
         case 'm':
-        case 's':
             out += QString(qMin<qsizetype>(run, 2), c);
+            break;
+        case 's':
+            // Seconds never need more than two digits: a longer run pads with leading zeros
+            // ("sss" writes 9 seconds as "009").
+            out += QString(qMax<qsizetype>(run - 2, 0), QLatin1Char('0')) + QString(qMin<qsizetype>(run, 2), c);
             break;
         case 'S':
             out += QStringLiteral("zzz");

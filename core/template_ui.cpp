@@ -206,7 +206,8 @@ Template::UrlOpener &urlOpener()
 } // namespace
 
 QCoro::Task<bool> Template::confirmDialog(QWidget *context, QString title, QString description,
-                                          std::function<void()> onAccept, std::function<void()> onCancel)
+                                          std::function<void()> onAccept, std::function<void()> onCancel,
+                                          ConfirmDialogButtons choices)
 {
     QPointer<QWidget> guard(context);
     const bool dark = ThemeApplier::current().isDark();
@@ -232,10 +233,20 @@ QCoro::Task<bool> Template::confirmDialog(QWidget *context, QString title, QStri
         layout->addWidget(dialogText(description, 300, dark, dialog));
     auto *buttons = new QHBoxLayout;
     buttons->setContentsMargins(20, 20, 20, 20);
-    QPushButton *accept = dialogButton(QStringLiteral("onayla"), ClientTemplate::colorPrimary().rgba(), dialog);
-    QPushButton *cancel = dialogButton(QStringLiteral("iptal"), 0xFFF44336, dialog);
-    buttons->addWidget(accept);
-    buttons->addWidget(cancel);
+    QPushButton *accept = dialogButton(choices.acceptKey, ClientTemplate::colorPrimary().rgba(), dialog);
+    QPushButton *cancel = nullptr;
+    if (choices.quietCancel) {
+        cancel = new QPushButton(Lang::txt(choices.cancelKey), dialog);
+        cancel->setObjectName(choices.cancelKey);
+        cancel->setProperty("role", QStringLiteral("text"));
+        cancel->setMinimumHeight(40);
+        buttons->addWidget(cancel);
+        buttons->addWidget(accept);
+    } else {
+        cancel = dialogButton(choices.cancelKey, 0xFFF44336, dialog);
+        buttons->addWidget(accept);
+        buttons->addWidget(cancel);
+    }
     layout->addLayout(buttons);
     QObject::connect(accept, &QPushButton::clicked, dialog, &QDialog::accept);
     QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);

@@ -124,6 +124,8 @@ const QList<Route> &routeTable()
         {"POST", "/api/{tenant}/admin/update-info", true, admin_routes::updateInfo},
         {"GET", "/api/{tenant}/staff/rapor-personel-listesi", true, ReportRoutes::staffList},
         {"GET", "/api/{tenant}/rapor/ornek-satislar", true, ReportRoutes::demoReport},
+        {"GET", "/api/{tenant}/rapor/ornek-satislar-kisa", true, ReportRoutes::shortDemoReport},
+        {"GET", "/api/{tenant}/rapor/ornek-satislar-liste", true, ReportRoutes::demoListReport},
         {"GET", "/api/{tenant}/branch", true, BranchRoutes::branchList},
     };
     return table;

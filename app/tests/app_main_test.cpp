@@ -167,7 +167,7 @@ TEST_F(AppMainTest, StateHoldersAreDeclaredInOrderAndMadeOnFirstUse)
 
     EXPECT_EQ(Providers::declaredNames(),
               (QStringList{"AccountNotifier", "MenuNotifier", "TemplateNotifier", "ThemeNotifier", "WebSocketNotifier",
-                           "SelectedPageNotifier"}));
+                           "SelectedPageNotifier", "BranchNotifier"}));
     // The frame made the theme state and the main screen the layout state; the others wait for
     // their first use.
     auto *start = qobject_cast<AppStart *>(ModuleManager::navigatorKey()->currentWidget());

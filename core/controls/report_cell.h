@@ -8,6 +8,8 @@
 #include <functional>
 #include <optional>
 
+class QPainter;
+class QRect;
 class QWidget;
 
 // What one cell of a report table shows, as a plain value: the table's delegate paints it, so a
@@ -37,6 +39,11 @@ struct ReportCell
     bool avatarWoman = false;
     QList<QPair<QString, QString>> fields;
     std::function<QWidget *(QWidget *parent)> widget;
+    // A cell that draws itself (a group row as a full row): the table's delegate hands it the
+    // cell's whole rectangle and paints nothing else there; its height is `paintHeight`. `text`
+    // stays what the cell reads as.
+    std::function<void(QPainter *painter, const QRect &rect, Qt::LayoutDirection direction)> paint;
+    int paintHeight = 0;
 
     static ReportCell ofText(const QString &text)
     {

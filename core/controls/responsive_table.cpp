@@ -323,6 +323,8 @@ ResponsiveTableDelegate::ResponsiveTableDelegate(QObject *parent)
 
 int ResponsiveTableDelegate::cellHeight(const ReportCell &cell, const QFont &font)
 {
+    if (cell.paint)
+        return cell.paintHeight;
     const int line = QFontMetrics(font).height();
     switch (cell.kind) {
     case ReportCell::Kind::empty:
@@ -417,10 +419,75 @@ const QImage *ResponsiveTableDelegate::picture(const QString &avatarUrl) const
     return nullptr;
 }
 
+namespace {
+
+// Tabular figures: Qt 6.4 cannot ask the font for them, so each digit of a number is placed in
+// a box as wide as the font's widest digit and the other characters keep their own advance.
+// Visits the parts of the text in order with their start and advance; answers the whole width.
+template<typename Visit>
+qreal layTabular(const QString &text, const QFont &font, Visit visit)
+{
+    const QFontMetricsF metrics(font);
+    qreal digit = 0;
+    // Measured as texts, so that the font's letter spacing counts as it does for the other parts.
+    for (char16_t d = u'0'; d <= u'9'; ++d)
+        digit = std::max(digit, metrics.horizontalAdvance(QString(QChar(d))));
+    qreal x = 0;
+    qsizetype runStart = 0;
+    const auto run = [&](qsizetype end) {
+        if (end <= runStart)
+            return;
+        const QString part = text.mid(runStart, end - runStart);
+        const qreal advance = metrics.horizontalAdvance(part);
+        visit(part, x, advance, false);
+        x += advance;
+    };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] < u'0' || text[i] > u'9')
+            continue;
+        run(i);
+        visit(text.mid(i, 1), x, digit, true);
+        x += digit;
+        runStart = i + 1;
+    }
+    run(text.size());
+    return x;
+}
+
+// A number's text at the box's start or end (the alignment is already visual), left to right;
+// false when it does not fit, so the caller cuts it as any other text.
+bool drawTabular(QPainter *painter, const QRect &box, Qt::Alignment alignment, const QString &text, const QFont &font)
+{
+    const qreal width = ResponsiveTableDelegate::tabularWidth(text, font);
+    if (width > box.width())
+        return false;
+    const qreal start = (alignment & Qt::AlignRight) ? box.right() + 1 - width : box.left();
+    layTabular(text, font, [&](const QString &part, qreal at, qreal advance, bool digit) {
+        const Qt::Alignment placed = (digit ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignAbsolute | Qt::AlignVCenter;
+        painter->drawText(QRectF(start + at, box.top(), advance, box.height()),
+                          int(placed | Qt::TextSingleLine | Qt::TextDontClip), part);
+    });
+    return true;
+}
+
+}  // namespace
+
+qreal ResponsiveTableDelegate::tabularWidth(const QString &text, const QFont &font)
+{
+    return layTabular(text, font, [](const QString &, qreal, qreal, bool) {});
+}
+
 void ResponsiveTableDelegate::paintCell(QPainter *painter, const QRect &rect, const ReportCell &cell,
                                        const QFont &font, const QColor &textColor, Qt::LayoutDirection direction,
                                        const QImage *picture)
 {
+    if (cell.paint) {
+        painter->save();
+        painter->setFont(font);
+        cell.paint(painter, rect, direction);
+        painter->restore();
+        return;
+    }
     const QRect inner = rect.adjusted(kCellPadding, 0, -kCellPadding, 0);
     painter->save();
     painter->setFont(font);
@@ -435,6 +502,8 @@ void ResponsiveTableDelegate::paintCell(QPainter *painter, const QRect &rect, co
                                          ? Qt::Alignment(Qt::AlignTrailing | Qt::AlignVCenter)
                                          : cell.alignment;
         const Qt::Alignment alignment = QStyle::visualAlignment(direction, wanted);
+        if (cell.kind == ReportCell::Kind::number && drawTabular(painter, inner, alignment, cell.text, font))
+            break;
         const QString text = QFontMetrics(font).elidedText(cell.text, Qt::ElideRight, inner.width());
         painter->drawText(inner, int(alignment | Qt::TextSingleLine), text);
         break;

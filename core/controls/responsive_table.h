@@ -117,6 +117,9 @@ public:
     static void paintCell(QPainter *painter, const QRect &rect, const ReportCell &cell, const QFont &font,
                           const QColor &textColor, Qt::LayoutDirection direction, const QImage *picture = nullptr);
     static int cellHeight(const ReportCell &cell, const QFont &font);
+    // The width of a number cell's text with tabular figures: every digit as wide as the font's
+    // widest digit, so that the amounts of a column line up.
+    static qreal tabularWidth(const QString &text, const QFont &font);
 
 private:
     // An avatar's picture when it has arrived; asks for it the first time.

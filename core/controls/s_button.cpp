@@ -520,8 +520,16 @@ SIconButton::SIconButton(Icon icon, const QColor &background, std::function<void
 {
 }
 
+void SIconButton::setIconColorSource(std::function<QColor()> source)
+{
+    m_iconColorSource = std::move(source);
+    update();
+}
+
 QColor SIconButton::iconColor() const
 {
+    if (m_iconColorSource)
+        return m_iconColorSource();
     if (m_iconColor)
         return *m_iconColor;
     const ColorScheme scheme = ModuleManager::getColors(const_cast<SIconButton *>(this));

@@ -242,6 +242,9 @@ public:
     static constexpr int kPadding = 8;
 
     QColor iconColor() const;
+    // The icon colour read from the theme in force at each paint, so that it follows template
+    // and dark-mode switches; it replaces the colour given at construction.
+    void setIconColorSource(std::function<QColor()> source);
     QColor background() const { return m_background; }
     // The frame line's colour, or nothing when borderless.
     std::optional<QColor> borderColor() const;
@@ -259,6 +262,7 @@ private:
     QColor m_background;
     std::function<void()> m_onTap;
     std::optional<QColor> m_iconColor;
+    std::function<QColor()> m_iconColorSource;
     bool m_borderless;
 };
 

@@ -210,6 +210,12 @@ QHBoxLayout *bareRow(QWidget *owner)
     return row;
 }
 
+void showAddedChild(QWidget *child)
+{
+    if (!child->testAttribute(Qt::WA_WState_ExplicitShowHide))
+        child->show();
+}
+
 void setSeeThroughWidget(QScrollArea *area, QWidget *content)
 {
     area->setAutoFillBackground(false);

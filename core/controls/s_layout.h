@@ -25,6 +25,11 @@ QHBoxLayout *bareRow(QWidget *owner);
 // alone would turn the content's filling on).
 void setSeeThroughWidget(QScrollArea *area, QWidget *content);
 
+// A widget put into the layout of a shown parent is shown by Qt only on the next turn of the
+// event loop; until then the parent lays out without it, too small, and squeezes it once it
+// shows. Shows the added child at once (polished, so at its styled size) unless its owner hid it.
+void showAddedChild(QWidget *child);
+
 // Space around a child: start and end follow the layout direction.
 struct SInsets
 {

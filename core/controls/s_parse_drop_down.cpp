@@ -37,6 +37,17 @@ bool hasValue(const QJsonValue &value)
     return !value.isNull() && !value.isUndefined();
 }
 
+QString allEntryLabel(const SParseDropDownOptions &options)
+{
+    return Lang::txt(options.emptyLabel.isEmpty() ? QStringLiteral("hepsi") : options.emptyLabel);
+}
+
+// Nothing is chosen and the owner wants the all-entry shown for that.
+bool showsAllEntry(const SParseDropDownOptions &options)
+{
+    return !options.selectedItem && options.hepsiEkle && options.allEntryForNone;
+}
+
 // The local search as a task, so the list treats it like any other search.
 QCoro::Task<QList<SearchListEntry>> localEntries(QPointer<SParseDropDownWithSearch> control, QString text)
 {
@@ -124,14 +135,15 @@ void SParseDropDown::rebuild()
     }
     QList<SDropDownItem> entries;
     if (m_options.hepsiEkle)
-        entries.append(makeDropItem({}, Lang::txt(m_options.emptyLabel.isEmpty() ? QStringLiteral("hepsi")
-                                                                                 : m_options.emptyLabel)));
+        entries.append(makeDropItem({}, allEntryLabel(m_options)));
     for (const ParseObject &record : std::as_const(m_items))
         entries.append(makeDropItem(recordIdText(record),
                                     recordLabel(record, m_labelField, m_options.labelAppendInParams, m_options.extraVal)));
-    // A record with the selected identifier is shown; without one the hint shows, never the
-    // all-entry.
+    // A record with the selected identifier is shown; without one the hint shows, and the
+    // all-entry only where the owner asks for it.
     SDropDownValue value;
+    if (showsAllEntry(m_options))
+        value = entries.first();
     if (m_options.selectedItem) {
         const QString id = recordIdText(*m_options.selectedItem);
         for (qsizetype i = m_options.hepsiEkle ? 1 : 0; i < entries.size(); ++i) {
@@ -219,8 +231,7 @@ QList<SearchListEntry> SParseDropDownWithSearch::entriesFor(const QString &searc
     const int selected = selectedIndex();
     QList<SearchListEntry> entries;
     if (key.isEmpty() && m_options.hepsiEkle) {
-        const QString label = Lang::txt(m_options.emptyLabel.isEmpty() ? QStringLiteral("hepsi") : m_options.emptyLabel);
-        entries.append({label, kAllEntry, true, !m_options.selectedItem});
+        entries.append({allEntryLabel(m_options), kAllEntry, true, !m_options.selectedItem});
     }
     bool anyRecord = false;
     for (qsizetype i = 0; i < m_items.size(); ++i) {
@@ -238,6 +249,8 @@ QList<SearchListEntry> SParseDropDownWithSearch::entriesFor(const QString &searc
 QString SParseDropDownWithSearch::shownLabel() const
 {
     const int selected = selectedIndex();
+    if (showsAllEntry(m_options))
+        return allEntryLabel(m_options);
     if (selected < 0)
         return SDropDown::kHint;
     return recordLabel(m_items[selected], m_labelField, m_options.labelAppendInParams, m_options.extraVal);

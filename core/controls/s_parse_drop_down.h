@@ -21,6 +21,7 @@ struct SParseDropDownOptions
     QString labelAppendInParams;            // a second field added to each label
     QStringList extraVal;                   // field and sub-field added in brackets
     std::optional<ParseObject> selectedItem;
+    bool allEntryForNone = false;           // no selectedItem: the offered all-entry shows, not the hint
     std::optional<QFont> dropItemFont;      // label style; none: the theme's body text
     bool useBorder = false;
     bool useSearch = true;                  // more than five records: the form with a search list

@@ -1,9 +1,7 @@
 #include "core/mixin/manager.h"
 
 #include "core/controller/yardim_controller.h"
-#include "core/controls/s_button.h"
 #include "core/controls/yardim_kapsam.h"
-#include "core/theme/theme_applier.h"
 #include "core/view/dialog/dialog_frame.h"
 #include "core/view/dialog/dialog_overlay.h"
 #include "core/view/dialog/loader_dialog.h"
@@ -69,23 +67,13 @@ QCoro::Task<QVariant> Manager::openPopupPage(QWidget *content, QPointer<QWidget>
     column->setContentsMargins(24, 24, 24, 24);
     column->setSpacing(16);
 
-    const ThemeData theme = ThemeApplier::current();
     auto *row = new QHBoxLayout;
     auto *heading = new QLabel(title, panel);
     heading->setObjectName(QStringLiteral("popupTitle"));
     heading->setTextFormat(Qt::PlainText);
     heading->setProperty("role", QStringLiteral("dialogTitle"));
     row->addWidget(heading, 1);
-    const QColor iconColor =
-        theme.iconButton.iconColor.isValid() ? theme.iconButton.iconColor : theme.colorScheme.onSurface();
-    QPointer<DialogOverlay> guard(overlay);
-    auto *close = new SIconButton(
-        QStringLiteral("close"), Qt::transparent,
-        [guard] {
-            if (guard)
-                guard->dismiss();
-        },
-        iconColor, true, panel);
+    QWidget *close = dialogCloseMark(overlay, panel);
     close->setObjectName(QStringLiteral("popupClose"));
     row->addWidget(close, 0, Qt::AlignVCenter);
     column->addLayout(row);

@@ -35,3 +35,11 @@ struct TableSize
 
     bool operator==(const TableSize &) const = default;
 };
+
+// One column's entry in the width maps of the list-view report pages: a width (0 = the column
+// shares the room left) and, optionally, its minimum.
+struct TableWidth
+{
+    double width = 0;
+    std::optional<double> minSize;
+};

@@ -248,7 +248,7 @@ void ReportNotifier::applyAnswer(const QJsonObject &result)
     } else {
         const QString text = reportValueText(sumValue);
         m_model->sumArea = Template::toMoney(Template::Any(text));
-        sum = sumValue.isDouble() ? std::optional<double>(sumValue.toDouble()) : readPlainNumber(text);
+        sum = realNumber(sumValue);
     }
     sumField = optionalText(result.value(QStringLiteral("sumField")));
     sumSignField = optionalText(result.value(QStringLiteral("sumSignField")));
@@ -362,6 +362,19 @@ void ReportNotifier::recomputePages()
     page = 0;
 }
 
+std::optional<double> ReportNotifier::realNumber(const QJsonValue &value)
+{
+    std::optional<double> number;
+    if (value.isDouble()) {
+        number = value.toDouble();
+    } else if (value.isString()) {
+        number = readPlainNumber(value.toString());
+    }
+    if (number && !std::isfinite(*number))
+        return std::nullopt;
+    return number;
+}
+
 int ReportNotifier::wholeNumber(const QJsonValue &value)
 {
     if (value.isString()) {
@@ -428,30 +441,31 @@ QCoro::Task<> ReportNotifier::printPage()
     emit changed();
     printItems.clear();
     QPointer<ReportNotifier> self(this);
-    const ModelPtr copy = CoreReportModel::fromJson(m_model->toJson());
+    // A whole copy, not one read back from the JSON form: that form leaves out the chosen staff
+    // and the column lists, and the printout would then hold other rows than the screen.
+    const ModelPtr copy = std::make_shared<CoreReportModel>(*m_model);
     std::optional<QString> failure;
-    if (!copy) {
-        failure = QStringLiteral("printPage: definition copy failed");
+    copy->listLimit = QStringLiteral("all");
+    copy->skip = 0;
+    copy->limit = 0;
+    RestResult answer;
+    try {
+        answer = co_await m_onQuery(copy);
+    } catch (...) {
+        answer = RestResult::failure(exceptionText(std::current_exception()));
+    }
+    if (!self)
+        co_return;
+    if (!answer.success) {
+        failure = answer.errorText();
     } else {
-        copy->listLimit = QStringLiteral("all");
-        copy->skip = 0;
-        copy->limit = 0;
-        RestResult answer;
-        try {
-            answer = co_await m_onQuery(copy);
-        } catch (...) {
-            answer = RestResult::failure(exceptionText(std::current_exception()));
-        }
-        if (!self)
-            co_return;
-        if (!answer.success) {
-            failure = answer.errorText();
-        } else {
-            QList<ReportRow> rows = rowsOf(answer.resultMap().value(QStringLiteral("items")));
-            if (m_onQueryResult)
-                rows = m_onQueryResult(copy, rows);
-            printItems = rows;
-        }
+        QList<ReportRow> rows = rowsOf(answer.resultMap().value(QStringLiteral("items")));
+        if (m_onQueryResult)
+            rows = m_onQueryResult(copy, rows);
+        // Filtered and sorted by column as the screen shows the rows.
+        if (sutunFiltresiKullanilabilir() && sutunFiltresiVar())
+            rows = sutunFiltresiUygula(rows);
+        printItems = rows;
     }
     if (failure) {
         qWarning().noquote() << "printPage" << *failure;

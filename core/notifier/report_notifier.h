@@ -156,6 +156,9 @@ public:
     // A count of a report answer read as a whole number: a number with decimals, or a text that
     // is not a whole number, gives 0.
     static int wholeNumber(const QJsonValue &value);
+    // A sum of a report answer: a number, or a text of a decimal number written with "."
+    // ("40,5" is none); nothing for anything else or a value that is not finite.
+    static std::optional<double> realNumber(const QJsonValue &value);
 
     // ---- Load state ----
     bool loading = true;

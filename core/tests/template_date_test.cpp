@@ -181,6 +181,7 @@ TEST_F(TemplateDates, GetDateFormatsWithTheUnicodePatterns)
         {"dd.MM.yy", "06.03.24"},
         {"dd/MM/yyyy", "06/03/2024"},
         {"dd.MM.yyyy HH:mm:ss", "06.03.2024 00:30:00"},
+        {"dd-MM-yyyy-HH-mm-sss", "06-03-2024-00-30-000"},
         {"MMMM yyyy", "Mart 2024"},
         {"dd MMM yyyy", "06 Mar 2024"},
         {"d MMMM, EEEE", "6 Mart, Çarşamba"},

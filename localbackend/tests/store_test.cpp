@@ -46,24 +46,46 @@ TEST(RecordStoreTest, FirstOpeningSeedsTheDemoClubAndLaterOnesReuseTheFile)
     EXPECT_FALSE(again.session(token));
 }
 
+// A data file as an earlier start left it: without the records the statement removes, and with
+// one record changed since.
+void writeOlderFile(const QString &path, const char *removal, const DemoRecord &changed)
+{
+    RecordStore store;
+    ASSERT_TRUE(store.open(path));
+    QSqlQuery q(QSqlDatabase::database(store.connectionName()));
+    ASSERT_TRUE(q.exec(QString::fromLatin1(removal)));
+    store.insert(changed);
+}
+
 TEST(RecordStoreTest, AnOlderFileGainsNewDemoRecordsAndKeepsItsOwn)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("club.sqlite");
-    {
-        RecordStore store;
-        ASSERT_TRUE(store.open(path));
-        // As if the file came from before the new club was added, and its owner was renamed.
-        QSqlQuery q(QSqlDatabase::database(store.connectionName()));
-        ASSERT_TRUE(q.exec("DELETE FROM records WHERE tenant = '1002'"));
-        store.insert({"_User", "usr_admin", "1001", QJsonObject{{"username", "admin"}, {"name", "Değişti"}}});
-    }
+    // As if the file came from before the new club was added, and its owner was renamed.
+    writeOlderFile(path, "DELETE FROM records WHERE tenant = '1002'",
+                   {"_User", "usr_admin", "1001", QJsonObject{{"username", "admin"}, {"name", "Değişti"}}});
     RecordStore again;
     ASSERT_TRUE(again.open(path));
     EXPECT_FALSE(again.seeded());
     EXPECT_TRUE(again.find("Account", "1002", "acc_1002"));
     EXPECT_TRUE(again.find("_User", "1002", "usr_yeni"));
     EXPECT_EQ(again.find("_User", "1001", "usr_admin")->value("name").toString(), "Değişti");
+}
+
+TEST(RecordStoreTest, AFileFromBeforeTheLargerDemoReportGainsItsNewSales)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("club.sqlite");
+    // As the file was when the demo report had six sales; one of them changed since.
+    writeOlderFile(path,
+                   "DELETE FROM records WHERE class_name = 'DemoSatis' AND object_id NOT IN "
+                   "('ds_1', 'ds_2', 'ds_3', 'ds_4', 'ds_5', 'ds_6')",
+                   {"DemoSatis", "ds_1", "1001", QJsonObject{{"aciklama", "Değişti"}}});
+    RecordStore again;
+    ASSERT_TRUE(again.open(path));
+    EXPECT_EQ(again.select("DemoSatis", "1001").size(), 125);
+    EXPECT_TRUE(again.find("DemoSatis", "1001", "ds_125"));
+    EXPECT_EQ(again.find("DemoSatis", "1001", "ds_1")->value("aciklama").toString(), "Değişti");
 }
 
 TEST(RecordStoreTest, UnwritableFileIsReported)

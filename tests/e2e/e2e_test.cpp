@@ -12,7 +12,13 @@
 #include "core/view/custom_login_page.h"
 #include "core/view/manager_home_page.h"
 #include "core/view/report/demo_report_hosts.h"
+#include "core/view/report/core_report_filters_widget.h"
 #include "core/view/report/report_content.h"
+#include "core/view/report/report_export.h"
+#include "core/view/report/sutun_filtresi.h"
+#include "core/view/report/tests/report_test_helpers.h"
+#include "core/platform/downloads_folder.h"
+#include "tests/support/xlsx_reader.h"
 #include "core/controls/responsive_table.h"
 #include "core/controls/branch_selector_widget.h"
 #include "core/lang/lang.h"
@@ -33,6 +39,8 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QListView>
+#include <QScopeGuard>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <csignal>
@@ -294,6 +302,122 @@ TEST_F(EndToEndTest, SignInFillsTheBranchChooserAndBranchBoundContentFollowsIt)
     delete content;
     QTest::qWait(100);
     saveScreenshot(applicationFrame(), QStringLiteral("e2e-branch-chooser"));
+}
+
+// Against the back end's demo sales: a header press loads every sale after the question, the
+// filter window keeps one sale state, the same window groups by branch, and the grouped, filtered
+// rows go to a spreadsheet in the downloads folder.
+TEST_F(EndToEndTest, DemoReportFiltersGroupsAndExportsItsRows)
+{
+    using namespace ReportTestHelpers;
+    QTemporaryDir downloads;
+    DownloadsFolder::setOverride(downloads.path());
+    ReportExport::setClock([] { return QDateTime(QDate(2025, 3, 5), QTime(14, 7, 9)); });
+    auto restore = qScopeGuard([] {
+        DownloadsFolder::setOverride(std::nullopt);
+        ReportExport::setClock({});
+    });
+    signInThroughThePages(false);
+    auto *home = shown<ManagerHomePage>();
+    ASSERT_NE(home, nullptr);
+    QPointer<DemoAutoReportPage> report = new DemoAutoReportPage;
+    QCoro::connect(Manager::openExtrenalPage(report, home), home, [](const QVariant &) {});
+    ASSERT_TRUE(waitUntil([&] {
+        ReportNotifier *state = report ? report->reportState() : nullptr;
+        return state && state->initialized && !state->loading && !state->items.isEmpty();
+    }, 10000));
+    ReportNotifier *state = report->reportState();
+    ASSERT_LT(state->items.size(), state->totalCount) << "the first page holds only part of the sales";
+    const int total = state->totalCount;
+
+    auto header = [&](const QString &key) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return report->findChild<SutunBaslik *>(QStringLiteral("sutunBaslik_") + key);
+    };
+    auto settle = [] {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    };
+
+    // Sorting a column first asks to load every sale, then lists them all.
+    ASSERT_TRUE(waitUntil([&] { return header("satisDurumu") != nullptr; }));
+    QWidget *text = header("satisDurumu")->findChild<QWidget *>(QStringLiteral("baslikMetni"));
+    ASSERT_NE(text, nullptr);
+    QTest::mouseClick(text, Qt::LeftButton);
+    QPushButton *yes = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (w->isVisible() && (yes = w->findChild<QPushButton *>(QStringLiteral("sutun_filtresi_tumunu_getir"))))
+                return true;
+        }
+        return false;
+    }));
+    QTest::mouseClick(yes, Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return state->sutunFiltresiKullanilabilir() && !state->loading; }, 10000));
+    EXPECT_TRUE(backend->saw(QStringLiteral("GET /api/1001/rapor/ornek-satislar")));
+    ASSERT_TRUE(waitUntil([&] { return state->siralamaSutunu == QStringLiteral("satisDurumu"); }));
+    EXPECT_EQ(state->items.size(), total);
+
+    // The filter window of the sale state keeps only the first of its values.
+    settle();
+    QTest::mouseClick(header("satisDurumu")->ikonDugmesi(), Qt::LeftButton);
+    SutunFiltresiPenceresi *window = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        DialogOverlay *overlay = openOverlay();
+        return overlay && (window = qobject_cast<SutunFiltresiPenceresi *>(overlay->panel()));
+    }));
+    const QList<QPair<QString, int>> counts = state->degerSayilari(QStringLiteral("satisDurumu"));
+    ASSERT_GE(counts.size(), 2);
+    QTest::mouseClick(window->findChild<QWidget *>(QStringLiteral("hepsi")), Qt::LeftButton);
+    EXPECT_FALSE(window->uygulaDugmesi()->isEnabled()) << "nothing ticked, nothing to apply";
+    QListView *list = window->liste();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(0, 0)).center());
+    const QString kept = list->model()->index(0, 0).data(Qt::UserRole + 1).toString();
+    QTest::mouseClick(window->uygulaDugmesi(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return state->sutunFiltresi(QStringLiteral("satisDurumu")) != nullptr; }));
+    int keptCount = 0;
+    for (const auto &[value, count] : counts) {
+        if (value == kept)
+            keptCount = count;
+    }
+    EXPECT_EQ(state->items.size(), keptCount);
+    EXPECT_EQ(state->totalCount, keptCount);
+
+    // The branch column's window groups by it.
+    settle();
+    QTest::mouseClick(header("subeAdi")->ikonDugmesi(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return inDialog<QPushButton>(QStringLiteral("grupla")) != nullptr; }));
+    QTest::mouseClick(inDialog<QPushButton>(QStringLiteral("grupla")), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return state->gruplamaVar(); }));
+    ASSERT_TRUE(state->gorunenSatirlar().first().isGroup());
+    settle();
+    QTest::qWait(100);
+    saveScreenshot(applicationFrame(), QStringLiteral("e2e-report-grouped"));
+
+    // The rows on screen go to the spreadsheet: the header, then each branch's group line above
+    // its sales.
+    auto *bar = report->findChild<CoreReportFiltersWidget *>();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return bar->exportButton() && bar->exportButton()->isVisible(); }));
+    QTest::mouseClick(bar->exportButton(), Qt::LeftButton);
+    for (const QString choice : {"excel", "gosterilen"}) {
+        QAbstractButton *button = nullptr;
+        ASSERT_TRUE(waitUntil([&] { return (button = inDialog<QAbstractButton>("alert_" + choice)) != nullptr; }));
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+    QStringList files;
+    ASSERT_TRUE(waitUntil([&] {
+        files = QDir(downloads.path()).entryList({QStringLiteral("*.xlsx")}, QDir::Files);
+        return !files.isEmpty();
+    }, 10000));
+    // Named after the report's title and the moment of the export.
+    EXPECT_EQ(files, QStringList{ReportExport::slug(state->model()->printTitle()) + "-05-03-2025-14-07-009.xlsx"});
+    const XlsxContent sheet = XlsxContent::read(downloads.filePath(files.first()));
+    const int groups = int(std::count_if(state->gorunenSatirlar().begin(), state->gorunenSatirlar().end(),
+                                         [](const ReportEntry &entry) { return entry.isGroup(); }));
+    ASSERT_EQ(sheet.rows.size(), 1 + keptCount + groups);
+    EXPECT_EQ(sheet.rows.at(0), state->model()->printHeaders());
+    EXPECT_TRUE(sheet.rows.at(1).at(0).startsWith(state->sutunAdi(QStringLiteral("subeAdi")) + QStringLiteral(": ")));
 }
 
 // The demo club 1002 has just been opened: its first sign-in goes through the password change,

@@ -3,9 +3,12 @@
 #include "core/platform/print_service.h"
 
 #include <QByteArray>
+#include <QImage>
 #include <QList>
+#include <QRectF>
 #include <QSizeF>
 #include <QStringList>
+#include <optional>
 
 // A print service for tests: every job is confirmed at once and drawn into a PDF in memory,
 // which the test reads back page by page.
@@ -36,4 +39,9 @@ struct PdfPages
     QList<QSizeF> sizes;
 
     static PdfPages read(const QByteArray &pdf);
+    // The box, in points from the page's top-left corner, of the first place the page holds the
+    // text; nothing when it holds none.
+    static std::optional<QRectF> textBounds(const QByteArray &pdf, int page, const QString &text);
+    // The page drawn on white at the given resolution (72: one pixel per point).
+    static QImage render(const QByteArray &pdf, int page, double dpi = 72);
 };

@@ -6,6 +6,7 @@
 #include "core/controller/account_service.h"
 #include "core/module/run_configuration.h"
 #include "tests/support/log_capture.h"
+#include "tests/support/sign_in.h"
 #include "tests/support/test_app.h"
 #include "tests/support/test_http_server.h"
 
@@ -46,11 +47,7 @@ protected:
         InternetChecker::instance().resetForTests();
     }
 
-    static void signIn(const QString &token, const QString &accountNo)
-    {
-        AccountService::setCurrentAccount(std::make_shared<AccountModel>(
-            accountNo, QDateTime::currentDateTimeUtc(), token, ParseObject(QStringLiteral("_User"))));
-    }
+    static void signIn(const QString &token, const QString &accountNo) { signInStaff(QJsonObject(), accountNo, token); }
 };
 
 // A manual clock for the fail-over manager and the internet check.

@@ -2,6 +2,7 @@
 #include "core/notifier/table_hover_notifier.h"
 #include "core/notifier/theme_notifier.h"
 #include "core/theme/theme_applier.h"
+#include "tests/support/applied_theme.h"
 #include "tests/support/screenshots.h"
 #include "tests/support/test_app.h"
 #include "tests/support/test_http_server.h"
@@ -394,6 +395,43 @@ TEST(ResponsiveTableTest, PaintsEveryCellKindInTheThemeColours)
         for (int x = cell.left() + 2; x < cell.right() - 2 && !drawn; ++x)
             drawn = image.pixelColor(x, cell.center().y()) != colors.tableRowBackground;
         EXPECT_TRUE(drawn) << column;
+    }
+}
+
+TEST(ResponsiveTableTest, AmountsLineUpTheirDigitsInNumberCells)
+{
+    const AppliedTheme theme(QStringLiteral("standart"), false);
+    const QStringList amounts{"111,11", "888,88", "1.250,00", "9.999,05", "-150,25", "40,70"};
+    const QList<TableSize> sizes{TableSize(0), TableSize(120)};
+    auto *table = new ResponsiveTable(sizes, labels({"Açıklama", "Tutar"}), int(amounts.size()), sizes,
+                                      [&](int index, int column) {
+                                          if (column == 0)
+                                              return ReportCell::ofText(QStringLiteral("Satış %1").arg(index + 1));
+                                          ReportCell cell;
+                                          cell.kind = ReportCell::Kind::number;
+                                          cell.text = amounts.at(index);
+                                          return cell;
+                                      },
+                                      {.useScrool = true, .stickyHeader = true});
+    TableWindow shown(400, 330, table);
+    EXPECT_TRUE(saveScreenshot(table, QStringLiteral("responsive_table_amounts")));
+
+    // The table's own font and the panel's fonts: "1" takes as much room as "8", and no digit
+    // gets less than its own advance.
+    const QFont cellFont = table->view()->font();
+    QList<QFont> fonts{cellFont};
+    for (const QString &family : {QStringLiteral("Roboto"), QStringLiteral("Open Sans"), QStringLiteral("DejaVu Sans")}) {
+        QFont font(family);
+        font.setPixelSize(cellFont.pixelSize() > 0 ? cellFont.pixelSize() : 14);
+        fonts << font;
+    }
+    for (const QFont &font : fonts) {
+        const qreal ones = ResponsiveTableDelegate::tabularWidth(QStringLiteral("111,11"), font);
+        EXPECT_DOUBLE_EQ(ones, ResponsiveTableDelegate::tabularWidth(QStringLiteral("888,88"), font))
+            << font.family().toStdString();
+        for (const QString &amount : amounts)
+            EXPECT_GE(ResponsiveTableDelegate::tabularWidth(amount, font) + 0.01, QFontMetricsF(font).horizontalAdvance(amount))
+                << font.family().toStdString() << " " << amount.toStdString();
     }
 }
 

@@ -4,6 +4,7 @@
 #include "core/module/theme_manager.h"
 #include "core/notifier/theme_notifier.h"
 #include "core/theme/theme_applier.h"
+#include "tests/support/dark_theme.h"
 #include "tests/support/test_app.h"
 
 #include <QLabel>
@@ -11,23 +12,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// Dark mode for the life of the object.
-struct DarkTheme
-{
-    DarkTheme()
-    {
-        if (!theme.isDarkMode())
-            theme.toggleTheme();
-        ThemeApplier::attach(&theme);
-    }
-    ~DarkTheme()
-    {
-        if (theme.isDarkMode())
-            theme.toggleTheme();
-    }
-    ThemeNotifier theme;
-};
 
 QImage grab(QWidget &w)
 {

@@ -431,3 +431,55 @@ TEST(SParseDropDownWithSearch, OpeningCentresTheChosenEntry)
     EXPECT_NEAR(chosen.center().y(), list->viewport()->height() / 2, chosen.height());
     EXPECT_LE(drop->overlay()->height(), 320 + 2 * WindowOverlay::kShadow);
 }
+
+namespace {
+
+// The text either form shows on the control.
+QString shownOn(const SParseDropDown &drop)
+{
+    return drop.plainMenu() ? drop.plainMenu()->shownText() : drop.searchForm()->shownLabel();
+}
+
+struct AllEntryCase
+{
+    const char *name;
+    int records;         // two: the plain menu; six: the form with search list
+    bool allEntryForNone;
+    bool hepsiEkle;
+    std::optional<QString> selectedId;
+    QString shown;       // "Hepsi", a record's label or the hint
+};
+
+class AllEntryForNoneTest : public ::testing::TestWithParam<AllEntryCase>
+{
+};
+
+TEST_P(AllEntryForNoneTest, ShowsTheAllEntryOnlyWhileNothingIsChosen)
+{
+    Lang::setLanguage("tr");
+    const AllEntryCase &c = GetParam();
+    SParseDropDownOptions options;
+    options.allEntryForNone = c.allEntryForNone;
+    options.hepsiEkle = c.hepsiEkle;
+    if (c.selectedId)
+        options.selectedItem = record(*c.selectedId, "copy");
+    const QList<ParseObject> items = c.records == 2 ? records({"a1", "a2"}) : sixRecords();
+    SParseDropDown drop(items, "name", {}, options);
+    EXPECT_EQ(shownOn(drop), c.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AllEntryForNoneTest,
+    ::testing::Values(AllEntryCase{"plainNothingChosen", 2, true, true, std::nullopt, "Hepsi"},
+                      AllEntryCase{"searchNothingChosen", 6, true, true, std::nullopt, "Hepsi"},
+                      AllEntryCase{"plainChosen", 2, true, true, QString("id1"), "a2"},
+                      AllEntryCase{"searchChosen", 6, true, true, QString("id4"), "b2"},
+                      AllEntryCase{"plainStranger", 2, true, true, QString("nope"), SDropDown::kHint},
+                      AllEntryCase{"searchStranger", 6, true, true, QString("nope"), SDropDown::kHint},
+                      AllEntryCase{"plainWithoutAllEntry", 2, true, false, std::nullopt, SDropDown::kHint},
+                      AllEntryCase{"searchWithoutAllEntry", 6, true, false, std::nullopt, SDropDown::kHint},
+                      AllEntryCase{"plainNotAsked", 2, false, true, std::nullopt, SDropDown::kHint},
+                      AllEntryCase{"searchNotAsked", 6, false, true, std::nullopt, SDropDown::kHint}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace

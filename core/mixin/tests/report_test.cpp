@@ -1,11 +1,10 @@
 #include "core/api/provider_controller.h"
-#include "core/init_app.h"
 #include "core/lang/lang.h"
 #include "core/mixin/report.h"
 #include "core/module/providers.h"
 #include "core/notifier/branch_notifier.h"
 #include "tests/support/log_capture.h"
-#include "tests/support/rest_test.h"
+#include "tests/support/report_rest_test.h"
 #include "tests/support/sign_in.h"
 
 #include <QJsonArray>
@@ -56,28 +55,20 @@ public:
                           {"limit", m->limit},
                           {"startDate", CoreReportModel::isoText(m->startDate).value_or(QString())},
                           {"endDate", CoreReportModel::isoText(m->endDate).value_or(QString())},
-                          {"branch", m->getBranch().value_or(QString())}};
+                          {"branch", m->getBranch().value_or(QString())},
+                          {"staff", m->getStaff()}};
         const ApiRequest request;
         co_return co_await request.get(QStringLiteral("rapor"), QStringLiteral("deneme"), query);
     }
 };
 
-class ReportTest : public RestTest
+class ReportTest : public ReportRestTest
 {
 protected:
-    void SetUp() override
-    {
-        RestTest::SetUp();
-        resetApplication();
-        Providers::install({Providers::of<BranchNotifier>()});
-        useServer(server);
-        signInStaff(QJsonObject{{"isAdmin", true}});
-    }
     void TearDown() override
     {
         host.reset();
-        resetApplication();
-        RestTest::TearDown();
+        ReportRestTest::TearDown();
     }
 
     // Builds the page and waits for its first answer.
@@ -89,7 +80,6 @@ protected:
     }
     ReportNotifier *state() const { return host->reportState(); }
 
-    TestHttpServer server;
     std::unique_ptr<AutoHost> host = std::make_unique<AutoHost>();
 };
 
@@ -453,9 +443,12 @@ TEST_F(ReportTest, PrintLoadAsksEveryRowOfACopyAndKeepsTheShownPage)
     });
     ReportNotifier *s = open();
     ASSERT_EQ(s->items.size(), 30);
+    // The copy keeps what the JSON form of a definition leaves out, such as the chosen staff.
+    host->definition->selectedStaff = {ParseObject(QStringLiteral("_User"), QJsonObject{{"objectId", "u7"}})};
     runTask(s->printPage());
     EXPECT_EQ(server.lastRequest().query.queryItemValue("limit"), "0");
     EXPECT_EQ(server.lastRequest().query.queryItemValue("skip"), "0");
+    EXPECT_EQ(server.lastRequest().query.queryItemValue("staff", QUrl::FullyDecoded), "[\"u7\"]");
     EXPECT_EQ(s->printItems.size(), 40);
     EXPECT_FALSE(s->printing);
     EXPECT_EQ(host->definition->listLimit, "30");

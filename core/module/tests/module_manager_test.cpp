@@ -268,7 +268,8 @@ TEST_F(ModuleManagerTest, ModuleThatDeclaresNothingAddsNothingAnywhere)
     EXPECT_TRUE(ModuleManager::getHookItems(nullptr, QStringLiteral("finans-satis-buton-accordion")).isEmpty());
     EXPECT_TRUE(ModuleManager::getRightBar().isEmpty());
     EXPECT_FALSE(ModuleManager::issetRightBar());
-    EXPECT_TRUE(ModuleManager::getAppBatItems().isEmpty());
+    // Only the branch module's chooser stands in the app bar.
+    EXPECT_EQ(keysOf(ModuleManager::getAppBatItems()), QStringList{QStringLiteral("branchSelector")});
     EXPECT_TRUE(ModuleNavManager::mainNavButtonMap.isEmpty());
     EXPECT_TRUE(ModuleNavManager::profileButtonMap.isEmpty());
 }

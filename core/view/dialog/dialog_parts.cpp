@@ -1,8 +1,10 @@
 #include "core/view/dialog/dialog_parts.h"
 
 #include "core/controls/s_box.h"
+#include "core/controls/s_button.h"
 #include "core/controls/s_glyph.h"
 #include "core/theme/theme_applier.h"
+#include "core/view/dialog/dialog_overlay.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -208,4 +210,19 @@ void DialogProgressIndicator::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     paintSpinner(painter, QRectF(rect()).center(), width() / 2.0 - 3, color, 4, m_angle);
+}
+
+QWidget *dialogCloseMark(DialogOverlay *overlay, QWidget *panel)
+{
+    const ThemeData theme = ThemeApplier::current();
+    const QColor iconColor =
+        theme.iconButton.iconColor.isValid() ? theme.iconButton.iconColor : theme.colorScheme.onSurface();
+    QPointer<DialogOverlay> guard(overlay);
+    return new SIconButton(
+        QStringLiteral("close"), Qt::transparent,
+        [guard] {
+            if (guard)
+                guard->dismiss();
+        },
+        iconColor, true, panel);
 }

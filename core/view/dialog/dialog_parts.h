@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class ColorScheme;
+class DialogOverlay;
 class QPainter;
 class QTimer;
 
@@ -21,6 +22,10 @@ enum class DialogEdge { header, footer };
 // corners are on top, the footer's at the bottom, a rule lies along the inner edge.
 void paintDialogStripe(QPainter &painter, const QRectF &box, DialogHeaderStyle style, const QColor &color,
                        DialogEdge edge, const QColor &surface);
+
+// The close mark of a dialog's panel: an icon button in the theme's icon colour that dismisses
+// the overlay.
+QWidget *dialogCloseMark(DialogOverlay *overlay, QWidget *panel);
 
 // The card of a dialog: rounded corners and the dialog background of the theme in force.
 class DialogPanel : public QWidget

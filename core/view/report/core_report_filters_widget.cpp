@@ -3,16 +3,22 @@
 #include "core/controls/s_button.h"
 #include "core/controls/s_text_input.h"
 #include "core/init_app.h"
+#include "core/lang/lang.h"
 #include "core/mixin/report.h"
 #include "core/module/module_manager.h"
 #include "core/notifier/report_notifier.h"
 #include "core/template.h"
+#include "core/view/dialog/choice_alert.h"
+#include "core/view/dialog/dialog_parts.h"
 #include "core/view/page_stack.h"
 #include "core/view/report/report_choosers.h"
 #include "core/view/report/report_date_controls.h"
+#include "core/view/report/report_export.h"
 
 #include <QCoroTask>
 #include <QHBoxLayout>
+#include <QPainter>
+#include <QStyle>
 #include <QTimer>
 
 namespace {
@@ -24,6 +30,58 @@ QString controllerText(const std::shared_ptr<STextController> &controller)
     return controller ? controller->text() : QString();
 }
 }  // namespace
+
+ReportExportButton::ReportExportButton(std::function<void()> onPressed, QWidget *parent)
+    : QAbstractButton(parent)
+    , m_progress(new DialogProgressIndicator(this))
+{
+    setObjectName(QStringLiteral("exportButton"));
+    setCursor(Qt::PointingHandCursor);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    setToolTip(Lang::txt(QStringLiteral("excel")) + QStringLiteral(" / ") + Lang::txt(QStringLiteral("yazdir")));
+    m_progress->setObjectName(QStringLiteral("exportProgress"));
+    m_progress->hide();
+    if (onPressed)
+        connect(this, &QAbstractButton::clicked, this, [onPressed] {
+            const auto press = onPressed;
+            press();
+        });
+}
+
+void ReportExportButton::setStreaming(bool streaming)
+{
+    m_streaming = streaming;
+    m_progress->setVisible(streaming);
+    update();
+}
+
+QSize ReportExportButton::sizeHint() const
+{
+    return QSize(kEdgeWidth + 2 * kInset + kIconSize, kHeight);
+}
+
+void ReportExportButton::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const ColorScheme colors = ModuleManager::getColors(this);
+    painter.fillRect(rect(), colors.secondary());
+    const QRect edge = QStyle::visualRect(layoutDirection(), rect(), QRect(0, 0, kEdgeWidth, height()));
+    painter.fillRect(edge, colors.primary());
+    const QRect room = QStyle::visualRect(layoutDirection(), rect(),
+                                          QRect(kEdgeWidth, 0, width() - kEdgeWidth, height()));
+    if (m_streaming) {
+        const int side = std::min(room.width(), room.height()) - 12;
+        m_progress->setGeometry(QRect(0, 0, side, side).translated(room.center() - QPoint(side / 2, side / 2)));
+        return;
+    }
+    QColor icon = colors.onSecondary();
+    if (!isEnabled())
+        icon.setAlphaF(0.45);
+    const QRectF box(room.center().x() - kIconSize / 2.0 + 0.5, room.center().y() - kIconSize / 2.0 + 0.5, kIconSize,
+                     kIconSize);
+    SIconGlyph::paintGlyph(painter, box, QStringLiteral("download"), icon);
+}
 
 CoreReportFiltersWidget::CoreReportFiltersWidget(std::shared_ptr<CoreReportModel> model, ReportNotifier *notifier,
                                                  QWidget *parent)
@@ -143,8 +201,10 @@ void CoreReportFiltersWidget::rebuild()
     if (!initialized) {
         m_filterRow->setFilters({});
         m_filterRow->hide();
-        if (m_reload)
-            m_reload->hide();
+        for (QWidget *button : {static_cast<QWidget *>(m_reload), static_cast<QWidget *>(m_export)}) {
+            if (button)
+                button->hide();
+        }
         bar->addStretch();
         return;
     }
@@ -152,6 +212,23 @@ void CoreReportFiltersWidget::rebuild()
     m_filterRow->setFilters((m_togglesInRow ? toggleItems : QList<QWidget *>()) + filters());
     m_filterRow->show();
     place(m_filterRow, 1, false);
+
+    if (m.printActive) {
+        if (!m_export) {
+            m_export = new ReportExportButton(
+                [self = QPointer(this)] {
+                    if (self)
+                        QCoro::connect(self->downloadAction(), self.data(), [] {});
+                },
+                this);
+        }
+        m_export->setStreaming(m_notifier && m_notifier->streamMode && m_notifier->streamStatus);
+        m_export->setEnabled(!m_exporting && !m_export->isStreaming());
+        m_export->show();
+        place(m_export, 0, false);
+    } else if (m_export) {
+        m_export->hide();
+    }
 
     if (m_reload && m_reload->property("compact").toBool() != m_mobile) {
         m_reload->hide();
@@ -439,4 +516,120 @@ void CoreReportFiltersWidget::list()
 {
     if (m_notifier)
         QCoro::connect(m_notifier->fetch(false), m_notifier.data(), [] {});
+}
+
+// ---- Spreadsheet export and printing ----
+
+namespace {
+// The two answers of one question of the export action, the first in the primary colour and
+// the second in the secondary (built outside the coroutine: g++ 12 mishandles initializer
+// lists in coroutine frames).
+QList<ChoiceAlertButton> twoChoices(const ColorScheme &colors, const QString &first, const QString &firstIcon,
+                                    const QString &second, const QString &secondIcon)
+{
+    return {ChoiceAlertButton{first, Lang::txt(first), firstIcon, colors.primary(), colors.onPrimary()},
+            ChoiceAlertButton{second, Lang::txt(second), secondIcon, colors.secondary(), colors.onSecondary()}};
+}
+}  // namespace
+
+void CoreReportFiltersWidget::setExporting(bool exporting)
+{
+    m_exporting = exporting;
+    if (m_export)
+        m_export->setEnabled(!exporting && !m_export->isStreaming());
+}
+
+QCoro::Task<> CoreReportFiltersWidget::downloadAction()
+{
+    // One press, one output: the button stays off until this is over.
+    if (m_exporting || !m_notifier)
+        co_return;
+    setExporting(true);
+    QPointer<CoreReportFiltersWidget> self(this);
+    QPointer<ReportNotifier> state = m_notifier;
+    const ColorScheme colors = ModuleManager::getColors(this);
+
+    const std::optional<QString> output = co_await ChoiceAlert::ask(
+        self.data(),
+        twoChoices(colors, QStringLiteral("excel"), QStringLiteral("table_chart"), QStringLiteral("yazdir"),
+                   QStringLiteral("print")),
+        60);
+    if (!self)
+        co_return;
+    if (!output || !state) {
+        setExporting(false);
+        co_return;
+    }
+
+    if (state->streamMode) {
+        state->printItems = state->items;
+    } else {
+        const std::optional<QString> rows = co_await ChoiceAlert::ask(
+            self.data(), twoChoices(colors, QStringLiteral("gosterilen"), {}, QStringLiteral("tum_kayitlar"), {}), 40);
+        if (!self)
+            co_return;
+        if (!rows || !state) {
+            setExporting(false);
+            co_return;
+        }
+        if (*rows == QLatin1String("tum_kayitlar")) {
+            // A failed load leaves no rows: the output then holds the header only.
+            co_await state->printPage();
+            if (!self)
+                co_return;
+            if (!state) {
+                setExporting(false);
+                co_return;
+            }
+        } else {
+            state->printItems = state->items;
+        }
+    }
+
+    if (*output == QLatin1String("excel")) {
+        dumpExcel();
+    } else {
+        co_await print();
+        if (!self)
+            co_return;
+    }
+    setExporting(false);
+}
+
+ReportOutput CoreReportFiltersWidget::output() const
+{
+    const CoreReportModel &m = definition();
+    ReportOutput out;
+    out.title = m.printTitle ? m.printTitle() : QString();
+    out.widths = ReportExport::widthsOf(m.printColumnWidths ? m.printColumnWidths() : QList<TableSize>());
+    out.lines.append(m.printHeaders ? m.printHeaders() : QStringList());
+    out.bold.append(true);
+    if (m_notifier) {
+        for (const ReportEntry &entry : m_notifier->ciktiSatirlari()) {
+            out.lines.append(m_notifier->ciktiSatiri(entry));
+            out.bold.append(entry.isGroup());
+        }
+    }
+    return out;
+}
+
+void CoreReportFiltersWidget::dumpExcel()
+{
+    const ReportOutput out = output();
+    const ReportExport::Saved saved = ReportExport::saveToDownloads(out.title, out.lines);
+    switch (saved.outcome) {
+    case ReportExport::Saved::Outcome::saved:
+        Template::showToastAlert(this, ReportExport::savedMessage(saved.fileName), QStringLiteral("success"), false);
+        break;
+    case ReportExport::Saved::Outcome::failed:
+        Template::showToastAlert(this, QStringLiteral("dosya_yazilamadi"), QStringLiteral("error"));
+        break;
+    case ReportExport::Saved::Outcome::noFolder:
+        break;
+    }
+}
+
+QCoro::Task<> CoreReportFiltersWidget::print()
+{
+    co_await ReportExport::print(output(), QPointer<QWidget>(window()));
 }

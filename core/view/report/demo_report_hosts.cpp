@@ -3,6 +3,8 @@
 #include "core/api/provider_controller.h"
 #include "core/lang/lang.h"
 
+#include <QLabel>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace {
@@ -10,7 +12,7 @@ namespace {
 // Every sale of the demo club, whatever its date.
 std::shared_ptr<CoreReportModel> demoDefinition()
 {
-    auto model = CoreReportModel::create({.dateFilter = QStringLiteral("all")});
+    auto model = CoreReportModel::create({.allDateStart = true, .dateFilter = QStringLiteral("all")});
     model->clearDates();
     return model;
 }
@@ -29,6 +31,25 @@ QCoro::Task<RestResult> demoQuery(std::shared_ptr<CoreReportModel> model)
         query.insert(QStringLiteral("staff"), model->getStaff());
     const ApiRequest request;
     co_return co_await request.get(QStringLiteral("rapor"), QStringLiteral("ornek-satislar"), query);
+}
+
+// A sale's two cells: its description and its amount.
+QList<ReportCell> saleCells(const QJsonObject &row)
+{
+    ReportCell amount;
+    amount.kind = ReportCell::Kind::number;
+    amount.text = reportValueText(row.value(QStringLiteral("tutar")));
+    return {ReportCell::ofText(row.value(QStringLiteral("aciklama")).toString()), amount};
+}
+
+QStringList saleTexts(const QJsonObject &row)
+{
+    return {row.value(QStringLiteral("aciklama")).toString(), reportValueText(row.value(QStringLiteral("tutar")))};
+}
+
+QStringList saleTitles()
+{
+    return {Lang::txt(QStringLiteral("aciklama")), Lang::txt(QStringLiteral("tutar"))};
 }
 
 void placeReport(QWidget *host, QWidget *page)
@@ -56,6 +77,10 @@ DemoPlainReportPage::DemoPlainReportPage(QWidget *parent)
     : QWidget(parent)
     , m_model(demoDefinition())
 {
+    // The printout and the spreadsheet show the same two columns as the table.
+    m_model->setAutoPrinterData(
+        [] { return Lang::txt(QStringLiteral("ornek_satislar")); }, [] { return QList<TableSize>{TableSize(0), TableSize(120)}; },
+        [] { return saleTitles(); }, [](const ReportRow &row) { return saleTexts(row); });
     placeReport(this, buildReport(this));
 }
 
@@ -66,10 +91,7 @@ QCoro::Task<RestResult> DemoPlainReportPage::sOnQuery(std::shared_ptr<CoreReport
 
 QList<ReportCell> DemoPlainReportPage::sItemWidget(QWidget *, const ReportRow &row)
 {
-    ReportCell amount;
-    amount.kind = ReportCell::Kind::number;
-    amount.text = reportValueText(row.value(QStringLiteral("tutar")));
-    return {ReportCell::ofText(row.value(QStringLiteral("aciklama")).toString()), amount};
+    return saleCells(row);
 }
 
 QList<ReportHeader> DemoPlainReportPage::sTableHeader()
@@ -81,4 +103,77 @@ QList<ReportHeader> DemoPlainReportPage::sTableHeader()
 QList<TableSize> DemoPlainReportPage::sColumnWidths()
 {
     return {TableSize(0), TableSize(120)};
+}
+
+DemoListViewReportPage::DemoListViewReportPage(QWidget *parent)
+    : QWidget(parent)
+{
+    reportTitle = Lang::txt(QStringLiteral("ornek_satislar"));
+    showPrintButtons = true;
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+}
+
+void DemoListViewReportPage::build()
+{
+    if (!reportView())
+        layout()->addWidget(getBuild(this, nullptr));
+}
+
+QCoro::Task<RestResult> DemoListViewReportPage::query()
+{
+    QJsonObject query{{"skip", skip}, {"limit", limit}, {"order", sortOrder}};
+    if (const std::optional<QString> start = CoreReportModel::isoText(startDate))
+        query.insert(QStringLiteral("startDate"), *start);
+    if (const std::optional<QString> end = CoreReportModel::isoText(endDate))
+        query.insert(QStringLiteral("endDate"), *end);
+    if (selectedBranch)
+        query.insert(QStringLiteral("branch"), selectedBranch->objectId());
+    if (!createdUserId.isEmpty())
+        query.insert(QStringLiteral("createdUserId"), createdUserId);
+    const ApiRequest request;
+    co_return co_await request.get(QStringLiteral("rapor"), QStringLiteral("ornek-satislar-liste"), query);
+}
+
+QList<QWidget *> DemoListViewReportPage::tableHeader()
+{
+    QList<QWidget *> cells;
+    for (const QString &title : saleTitles()) {
+        auto *label = new QLabel(title);
+        QFont font = label->font();
+        font.setBold(true);
+        label->setFont(font);
+        cells.append(label);
+    }
+    return cells;
+}
+
+QList<ReportCell> DemoListViewReportPage::itemWidget(QWidget *, const QJsonObject &row)
+{
+    return saleCells(row);
+}
+
+DemoListViewReportPage::WidthMap DemoListViewReportPage::columnWidths()
+{
+    return {{0, TableWidth{0, 200}}, {1, TableWidth{120}}};
+}
+
+DemoListViewReportPage::WidthMap DemoListViewReportPage::mobileColumnWidths()
+{
+    return {{0, TableWidth{200}}, {1, TableWidth{120}}};
+}
+
+QStringList DemoListViewReportPage::printTableHeader()
+{
+    return saleTitles();
+}
+
+QStringList DemoListViewReportPage::printerTableItem(const QJsonObject &row)
+{
+    return saleTexts(row);
+}
+
+DemoListViewReportPage::WidthMap DemoListViewReportPage::a4Widths()
+{
+    return {{0, TableWidth{0}}, {1, TableWidth{100}}};
 }

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "core/mixin/report.h"
+#include "core/mixin/report_dynamic_list_view_table.h"
 
 #include <QWidget>
 
-// Two small report pages over the local back end's demo sales report ("rapor/ornek-satislar"):
-// one whose columns the answer describes and one that draws its own cells. They show a report
-// page working end to end and serve the tests of the report body.
+// Small report pages over the local back end's demo sales report ("rapor/ornek-satislar"): one
+// whose columns the answer describes and one that draws its own cells, both printing; and a
+// paged list-view report over "rapor/ornek-satislar-liste". They show the report pages working
+// end to end and serve the tests of the report body.
 
 // The demo sales report with server-described columns.
 class DemoAutoReportPage : public QWidget, public AutoReport
@@ -45,4 +47,30 @@ public:
 
 private:
     std::shared_ptr<CoreReportModel> m_model;
+};
+
+// The demo sales as a list-view report: description and amount per row, with every filter of
+// the bar and its print and spreadsheet buttons.
+class DemoListViewReportPage : public QWidget, public ReportDynamicListViewTable
+{
+    Q_OBJECT
+public:
+    explicit DemoListViewReportPage(QWidget *parent = nullptr);
+
+    // A user without the right sees the not-permitted view.
+    bool permitted = true;
+
+    bool isAuthority() override { return permitted; }
+    QCoro::Task<RestResult> query() override;
+    QList<QWidget *> tableHeader() override;
+    QList<ReportCell> itemWidget(QWidget *context, const QJsonObject &row) override;
+    WidthMap columnWidths() override;
+    WidthMap mobileColumnWidths() override;
+    QStringList printTableHeader() override;
+    QStringList printerTableItem(const QJsonObject &row) override;
+    WidthMap a4Widths() override;
+    bool showStaffFilter() override { return true; }
+
+    // Builds the report; a test may set the clock and the switches first.
+    void build();
 };

@@ -59,6 +59,8 @@ QWidget *recordDropDown(const QString &captionKey, const QList<ParseObject> &rec
     options.hepsiEkle = withAll;
     options.emptyLabel = QStringLiteral("hepsi");
     options.selectedItem = std::move(selected);
+    // No branch chosen means all of them: the bar says so rather than showing the empty hint.
+    options.allEntryForNone = true;
     options.useSearch = true;
     options.useBorder = false;
     dropDown = new SParseDropDown(records, labelField, std::move(onChanged), options);

@@ -35,8 +35,8 @@ ReportBranchValues reportBranchesFromHolder(ReportBranchValues values);
 
 // Which branches the report covers: a drop-down over the branches (with the all-entry first
 // only when one of several branches may be chosen) or, when several branches may be chosen at
-// once, the multi-select field. The owner keeps the choice; after a choice it raises its reload
-// mark and reloads the staff list.
+// once, the multi-select field. With no branch chosen the drop-down shows its all-entry. The
+// owner keeps the choice; after a choice it raises its reload mark and reloads the staff list.
 class ReportBranchChooser : public QWidget
 {
     Q_OBJECT

@@ -8,15 +8,20 @@
 #include "core/notifier/report_notifier.h"
 #include "core/template.h"
 #include "core/theme/theme_applier.h"
+#include "core/view/report/sutun_filtresi.h"
+#include "core/view/report/sutun_gruplama.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QProgressBar>
 #include <QPropertyAnimation>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -188,6 +193,14 @@ ReportContent::ReportContent(ReportNotifier *state, bool itemBuilt, QWidget *fil
     rowLayout->addWidget(tableArea, 1);
     m_bodySection->layout()->addWidget(bodyRow);
 
+    // Above the table: the grouping strip, then the column filter strip.
+    m_groupStrip = new GruplamaSeridi(state, tableArea);
+    m_groupStrip->hide();
+    m_bodyLayout->addWidget(m_groupStrip);
+    m_filterStrip = new SutunFiltresiSeridi(state, tableArea);
+    m_filterStrip->hide();
+    m_bodyLayout->addWidget(m_filterStrip);
+
     m_empty = new QWidget;
     m_empty->setObjectName(QStringLiteral("raporBos"));
     auto *emptyLayout = new QVBoxLayout(m_empty);
@@ -310,6 +323,34 @@ void ReportContent::buildTable()
     m_table = new ResponsiveTable({}, {}, 0, {}, {}, options, m_bodyLayout->parentWidget());
     m_table->setObjectName(QStringLiteral("raporTablosu"));
     m_bodyLayout->addWidget(m_table, 1);
+    // A tap on a group row opens or closes the group, once the tap is over.
+    connect(m_table->view(), &QAbstractItemView::clicked, this, [this](const QModelIndex &index) {
+        const int entry = m_table->model()->itemIndex(index.row());
+        if (!m_state || entry < 0 || entry >= m_entries.size() || !m_entries.at(entry).isGroup())
+            return;
+        const QString key = m_entries.at(entry).group->key;
+        QPointer<ReportNotifier> guard = m_state;
+        QTimer::singleShot(0, guard, [guard, key] {
+            if (guard)
+                guard->grubuAcKapa(key);
+        });
+    });
+    m_table->view()->viewport()->installEventFilter(this);
+}
+
+bool ReportContent::eventFilter(QObject *watched, QEvent *event)
+{
+    // Group rows show the pointing hand.
+    if (m_table && watched == m_table->view()->viewport() && event->type() == QEvent::MouseMove) {
+        const auto *move = static_cast<QMouseEvent *>(event);
+        const int row = m_table->view()->rowAt(move->position().toPoint().y());
+        QWidget *viewport = m_table->view()->viewport();
+        if (row >= 0 && m_table->model()->isFullRow(row))
+            viewport->setCursor(Qt::PointingHandCursor);
+        else
+            viewport->unsetCursor();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void ReportContent::refreshTable()
@@ -330,53 +371,93 @@ void ReportContent::refreshTable()
     if (!m_table)
         buildTable();
 
+    // Headers: a filterable column gets the column header with its sort, filter and drag.
+    const QList<ReportHeader> headers = state->filtreliBasliklar();
     QStringList signature;
-    for (const ReportHeader &header : state->tableHeader())
-        signature << header.key + QLatin1Char('\x1f') + header.title;
+    for (const ReportHeader &header : headers)
+        signature << header.key + QLatin1Char('\x1f') + header.title + QLatin1Char(header.sutunBasligi ? '1' : '0');
     if (signature != m_headerSignature || m_table->headerCells().isEmpty() != signature.isEmpty()) {
         m_headerSignature = signature;
         QList<QWidget *> cells;
-        for (const ReportHeader &header : state->tableHeader()) {
+        for (const ReportHeader &header : headers) {
+            QWidget *text = nullptr;
             if (header.widget) {
-                cells << header.widget(nullptr);
-                continue;
+                text = header.widget(nullptr);
+            } else {
+                QLabel *label = boldLabel(header.title, nullptr);
+                label->setAlignment((header.centred ? Qt::AlignHCenter : Qt::AlignLeading) | Qt::AlignVCenter);
+                text = label;
             }
-            QLabel *label = boldLabel(header.title, nullptr);
-            label->setAlignment((header.centred ? Qt::AlignHCenter : Qt::AlignLeading) | Qt::AlignVCenter);
-            cells << label;
+            if (header.sutunBasligi && text)
+                cells << new SutunBaslik(state, header.key, header.title, header.centred, text);
+            else
+                cells << text;
         }
         m_table->setHeaderCells(cells);
     }
     if (widths != m_table->columnSizes() || mobileWidths != m_table->mobileColumnSizes())
         m_table->setColumnSizes(widths, mobileWidths);
 
+    // The rows: filled anew when the shown rows changed (every filter, sort, grouping change and
+    // every answer raises viewVersion). A host that draws its own cells may show new cells for
+    // the same rows on any redraw, so its rows are always filled anew.
+    const QList<ReportEntry> &entries = state->gorunenSatirlar();
+    const bool same = !m_itemBuilt && m_filledVersion == state->viewVersion && m_filledHeader == signature &&
+                      m_rows.size() == state->items.size() && m_rows.constData() == state->items.constData() &&
+                      m_entries.size() == entries.size() && m_table->model()->itemCount() == entries.size();
+    if (same) {
+        m_table->view()->viewport()->update();
+        return;
+    }
+    m_filledVersion = state->viewVersion;
+    m_filledHeader = signature;
+    m_entries = entries;
+    m_rows = state->items;
+
     QPointer<ReportNotifier> guard = state;
     QPointer<ReportContent> self = this;
+    // The cells read the lists as they were when the table was filled.
+    const QList<ReportEntry> shown = m_entries;
+    const QList<ReportRow> rows = m_rows;
     ResponsiveTable::CellBuilder cells;
     if (m_itemBuilt) {
-        cells = [guard, self](int index, int column) -> ReportCell {
-            if (!guard || !self || index < 0 || index >= guard->items.size())
+        cells = [guard, self, shown, rows](int index, int column) -> ReportCell {
+            if (!guard || !self || index < 0 || index >= shown.size())
                 return {};
-            return guard->itemCells(self, guard->items.at(index)).value(column);
+            const int row = shown.at(index).row;
+            if (row < 0 || row >= rows.size())
+                return {};
+            return guard->itemCells(self, rows.at(row)).value(column);
         };
     } else {
-        cells = [guard](int index, int column) -> ReportCell {
-            if (!guard || index < 0 || index >= guard->items.size())
+        cells = [guard, shown, rows](int index, int column) -> ReportCell {
+            if (!guard || index < 0 || index >= shown.size())
+                return {};
+            const int at = shown.at(index).row;
+            if (at < 0 || at >= rows.size())
                 return {};
             const QList<AutoReportColumn> &columns = guard->model()->visibleColumns;
             if (column < 0 || column >= columns.size())
                 return {};
-            const ReportRow &row = guard->items.at(index);
+            const ReportRow &row = rows.at(at);
             const AutoReportColumn &c = columns.at(column);
             // One bad value costs its cell, never the page.
             try {
-                return c.itemGenerate(row, row.value(c.key), index);
+                return c.itemGenerate(row, row.value(c.key), at);
             } catch (...) {
                 return {};
             }
         };
     }
-    m_table->setRows(int(state->items.size()), cells);
+    ResponsiveTableModel::FullRowBuilder groups;
+    if (state->gruplamaVar()) {
+        groups = [guard, shown](int index) -> std::optional<ReportCell> {
+            if (index < 0 || index >= shown.size() || !shown.at(index).isGroup())
+                return std::nullopt;
+            return RaporGrupSatiri::hucre(guard, shown.at(index).group);
+        };
+    }
+    m_table->setRows(int(shown.size()), cells, groups);
 }
 
 void ReportContent::refreshPageBar()
@@ -545,6 +626,10 @@ void ReportContent::redraw()
     if (!state)
         return;
     const CoreReportModel &model = *state->model();
+    // The item-built body hands its drawing context to the state, so that the column filter can
+    // read the texts of the host's cells.
+    if (m_itemBuilt && state->contentContext != this)
+        state->contentContext = this;
     applyInsets();
     const bool failed = state->error().has_value();
     m_progressSection->setVisible(state->loading && !state->slient);
@@ -563,6 +648,8 @@ void ReportContent::redraw()
             refreshTable();
         if (m_table)
             m_table->setVisible(!empty && state->initialized);
+        m_groupStrip->setVisible(state->initialized && GruplamaSeridi::gorunur(this, state));
+        m_filterStrip->setVisible(state->initialized && SutunFiltresiSeridi::gorunur(state));
     }
 
     if (body)

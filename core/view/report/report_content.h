@@ -1,10 +1,14 @@
 #pragma once
 
+#include "core/model/core_report_model.h"
+#include "core/model/rapor_grubu.h"
+
 #include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <memory>
 
+class GruplamaSeridi;
 class QLabel;
 class QProgressBar;
 class QScrollArea;
@@ -12,11 +16,14 @@ class QVBoxLayout;
 class ReportNotifier;
 class ResponsiveTable;
 class STextController;
+class SutunFiltresiSeridi;
 
 // The body of a report page, drawn from its state holder on every change: filter bar, progress
-// bar, printing view, error view, the table (or the empty view, or the chart), the page-number
-// bar and the totals bar. Sections are made once and shown or refilled, so a long answer costs
-// no widget per row.
+// bar, printing view, error view, the grouping and column filter strips above the table (or the
+// empty view, or the chart) with its column headers and group rows, the page-number bar and the
+// totals bar. Sections are made once and shown or refilled, so a long answer costs no widget per
+// row; group rows are painted too. The item-built body hands itself to the state as the drawing
+// context of the host's cells.
 class ReportContent : public QWidget
 {
     Q_OBJECT
@@ -34,9 +41,15 @@ public:
     QWidget *progressBar() const { return m_progressSection; }
     // The side panel beside the table (the host's left filter or the check-item list).
     QWidget *sidePanel() const { return m_side; }
+    // The strips above the table: grouping, then column filters and sort.
+    GruplamaSeridi *groupStrip() const { return m_groupStrip; }
+    SutunFiltresiSeridi *filterStrip() const { return m_filterStrip; }
+    // The entries the table shows (data rows and group rows), as last drawn.
+    const QList<ReportEntry> &shownEntries() const { return m_entries; }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void redraw();
@@ -85,4 +98,11 @@ private:
     QLabel *m_sum = nullptr;
     QLabel *m_name = nullptr;
     QStringList m_headerSignature;
+    GruplamaSeridi *m_groupStrip = nullptr;
+    SutunFiltresiSeridi *m_filterStrip = nullptr;
+    // What the table was last filled from; the rows are made anew only when it changes.
+    QList<ReportEntry> m_entries;
+    QList<ReportRow> m_rows;
+    int m_filledVersion = -1;
+    QStringList m_filledHeader;
 };

@@ -3,6 +3,7 @@
 #include "core/controller/account_service.h"
 #include "core/controls/s_drop_down.h"
 #include "core/controls/s_input_decoration.h"
+#include "core/controls/s_layout.h"
 #include "core/lang/lang.h"
 #include "core/template.h"
 
@@ -105,10 +106,11 @@ void ReportDateControls::rebuild()
     const bool full = !m_options.disableTimeSelect && !m_options.showOnlySingleTime;
     auto add = [this](QWidget *control) {
         m_row->addWidget(control);
+        showAddedChild(control);
         m_controls.append(control);
     };
 
-    if (full && type != ReportDates::kAll) {
+    if (full && (type != ReportDates::kAll || m_options.quickRangesInAllMode)) {
         const qsizetype count = m_options.gelecekTarihSecimi ? ReportDates::kQuickKeys.size() : 3;
         for (const QString &key : ReportDates::kQuickKeys.first(count)) {
             auto *button = new QPushButton(Lang::txt(key));

@@ -17,6 +17,7 @@ struct ReportDateOptions
     bool gelecekTarihSecimi = true;   // the two quick buttons that reach into the future
     bool hideAllDateSelect = false;   // no "all" in the type chooser
     bool sadeceBugunFinansKontrol = false;  // obeys the restriction to today's finance records
+    bool quickRangesInAllMode = false;  // the quick buttons stay while the type is "all"
 };
 
 // The date controls of a report's filter bar: quick range buttons, the date-type chooser, the

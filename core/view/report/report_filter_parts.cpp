@@ -281,13 +281,16 @@ ReportFilterRow::ReportFilterRow(QWidget *parent)
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(2);
-    const QColor arrowColor = ModuleManager::getColors(this).primary();
     // "Back" points to the start of the row, whichever side that is.
     const bool rtl = layoutDirection() == Qt::RightToLeft;
-    m_back = new SIconButton(rtl ? QStringLiteral("chevron_right") : QStringLiteral("chevron_left"), Qt::transparent,
-                             [this] { scrollStep(false); }, arrowColor, true);
-    m_forward = new SIconButton(rtl ? QStringLiteral("chevron_left") : QStringLiteral("chevron_right"),
-                                Qt::transparent, [this] { scrollStep(true); }, arrowColor, true);
+    auto *back = new SIconButton(rtl ? QStringLiteral("chevron_right") : QStringLiteral("chevron_left"), Qt::transparent,
+                                 [this] { scrollStep(false); }, std::nullopt, true);
+    auto *forward = new SIconButton(rtl ? QStringLiteral("chevron_left") : QStringLiteral("chevron_right"),
+                                    Qt::transparent, [this] { scrollStep(true); }, std::nullopt, true);
+    for (SIconButton *arrow : {back, forward})
+        arrow->setIconColorSource([arrow] { return ReportFilterBarFrame::contentColor(ModuleManager::getColors(arrow)); });
+    m_back = back;
+    m_forward = forward;
     m_back->setObjectName(QStringLiteral("scrollBack"));
     m_forward->setObjectName(QStringLiteral("scrollForward"));
     m_back->hide();
@@ -327,8 +330,10 @@ void ReportFilterRow::setFilters(const QList<QWidget *> &filters)
         }
     }
     m_filters = filters;
-    for (qsizetype i = 0; i < m_filters.size(); ++i)
+    for (qsizetype i = 0; i < m_filters.size(); ++i) {
         m_contentRow->insertWidget(int(i), m_filters[i], 0, Qt::AlignVCenter);
+        showAddedChild(m_filters[i]);
+    }
     scheduleCheck();
 }
 
@@ -427,7 +432,9 @@ void ReportLeftFilterChip::refreshTexts()
 
 QColor ReportLeftFilterChip::accent() const
 {
-    return m_on ? ModuleManager::getColors(const_cast<ReportLeftFilterChip *>(this)).primary() : kChipGrey;
+    if (!m_on)
+        return kChipGrey;
+    return ReportFilterBarFrame::contentColor(ModuleManager::getColors(const_cast<ReportLeftFilterChip *>(this)));
 }
 
 double ReportLeftFilterChip::iconAngle() const
@@ -489,6 +496,11 @@ ReportFilterBarFrame::ReportFilterBarFrame(QWidget *parent)
     setFixedHeight(kHeight);
     m_row->setSpacing(kFilterGap);
     applyInsets();
+}
+
+QColor ReportFilterBarFrame::contentColor(const ColorScheme &scheme)
+{
+    return scheme.isSet(ColorRole::primaryContainer) ? scheme.onPrimaryContainer() : scheme.onPrimary();
 }
 
 std::optional<BoxDecoration> ReportFilterBarFrame::templateDecoration() const

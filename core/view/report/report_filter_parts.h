@@ -12,6 +12,7 @@
 
 #include <optional>
 
+class ColorScheme;
 class QHBoxLayout;
 class QPropertyAnimation;
 class QScrollArea;
@@ -86,7 +87,7 @@ private:
 
 // The filters of the bar in one horizontal row that scrolls under a thin, always visible bar
 // when it is wider than its room, with an arrow at either end while there is more to see that
-// way. Arrows move the row by 0.6 of its visible width.
+// way. Arrows move the row by 0.6 of its visible width and are drawn in the bar's content colour.
 class ReportFilterRow : public QWidget
 {
     Q_OBJECT
@@ -134,8 +135,8 @@ private:
 
 // ---- Left-filter chip ----
 
-// The chip that shows or hides the page's side panel of filters: primary-coloured while the
-// panel shows, grey while it is hidden, its side-panel icon turning over between the two. A tap
+// The chip that shows or hides the page's side panel of filters: in the bar's content colour
+// while the panel shows, grey while it is hidden, its side-panel icon turning over between the two. A tap
 // asks the owner to turn the panel the other way; the owner then sets the new state.
 class ReportLeftFilterChip : public QAbstractButton
 {
@@ -182,6 +183,10 @@ public:
     static constexpr double kTemplateRadius = 5;  // a template decoration without its own radius
 
     QHBoxLayout *row() const { return m_row; }
+    // What is drawn on the bar's fill in the primary colour's place, which would vanish there:
+    // on-primary-container on the primary-container fill, on-primary where the scheme has no
+    // primary container and the bar is filled with primary.
+    static QColor contentColor(const ColorScheme &scheme);
     // The template's decoration for the bar, or nothing for the standard frame.
     std::optional<BoxDecoration> templateDecoration() const;
     // The frame's widths as start, top, end, bottom; none under a template decoration.

@@ -1,5 +1,6 @@
 #include "core/view/tum_islemler/core_tum_islemler_page.h"
 
+#include "core/controls/s_layout.h"
 #include "core/controls/s_text.h"
 #include "core/controls/s_text_input.h"
 #include "core/lang/lang.h"
@@ -118,8 +119,7 @@ void CoreTumIslemlerContent::rebuild()
     // lays out without them and a star pressed far down keeps the view where it was.
     const auto place = [this](QWidget *section) {
         m_column->addWidget(section);
-        if (!section->testAttribute(Qt::WA_WState_ExplicitShowHide))
-            section->show();
+        showAddedChild(section);
     };
     place(buildSearchSection());
     if (m_notifier && searchBlank()) {

@@ -1,9 +1,8 @@
 #include "core/api/core_user_provider.h"
 #include "core/api/provider_controller.h"
-#include "core/init_app.h"
 #include "core/mixin/report.h"
 #include "localbackend/local_backend.h"
-#include "tests/support/rest_test.h"
+#include "tests/support/signed_in_admin_test.h"
 
 #include <QTemporaryDir>
 
@@ -30,13 +29,12 @@ public:
     }
 };
 
-class ReportPanelTest : public RestTest
+class ReportPanelTest : public SignedInAdminTest
 {
 protected:
     void SetUp() override
     {
-        RestTest::SetUp();
-        resetApplication();
+        SignedInAdminTest::SetUp();
         ASSERT_TRUE(m_backend.start(m_dir.filePath(QStringLiteral("club.sqlite")), 0));
         RunConfiguration::current().apiBaseUrl = m_backend.baseUrl() + QStringLiteral("/api");
         RunConfiguration::current().secondaryApiBaseUrl = RunConfiguration::current().apiBaseUrl;
@@ -44,12 +42,7 @@ protected:
             QStringLiteral("1001/session"), QStringLiteral("/login"),
             QJsonObject{{"email", "admin"}, {"password", "admin123"}, {"panel", "Sorvanta"}}));
         ASSERT_TRUE(login.success);
-        signIn(login.result.toObject().value("token").toString(), QStringLiteral("1001"));
-    }
-    void TearDown() override
-    {
-        resetApplication();
-        RestTest::TearDown();
+        signInAdmin(login.result.toObject().value("token").toString());
     }
 
     QTemporaryDir m_dir;
@@ -68,7 +61,7 @@ TEST_F(ReportPanelTest, DemoReportLoadsTodaysRowsWithEveryKindOfCell)
     EXPECT_EQ(state->items.size(), 4);
     EXPECT_EQ(page.definition->sumArea, "11.500,25");
     EXPECT_TRUE(state->clientSumMatches);
-    EXPECT_EQ(page.definition->visibleColumns.size(), 8);
+    EXPECT_EQ(page.definition->visibleColumns.size(), 14);
 
     const ReportRow first = state->items.first();
     EXPECT_EQ(page.definition->printRow(first).mid(0, 3), QStringList({"Aylık üyelik", "1250", "true"}));
@@ -81,6 +74,17 @@ TEST_F(ReportPanelTest, DemoReportLoadsTodaysRowsWithEveryKindOfCell)
     EXPECT_EQ(kinds.value("sube"), ReportCell::Kind::text);
     EXPECT_EQ(kinds.value("uye"), ReportCell::Kind::text);
     EXPECT_EQ(kinds.value("kayitSubesi"), ReportCell::Kind::text);
+    EXPECT_EQ(kinds.value("odenen"), ReportCell::Kind::number);
+    EXPECT_EQ(kinds.value("kdv"), ReportCell::Kind::number);
+    EXPECT_EQ(kinds.value("tutarMetni"), ReportCell::Kind::text);
+    // Headers come from the translations of the field keys.
+    QStringList headers;
+    for (const AutoReportColumn &column : page.definition->visibleColumns)
+        headers << column.getHeader();
+    for (const QString &header : {QStringLiteral("Tutar"), QStringLiteral("Ödenen"), QStringLiteral("KDV")})
+        EXPECT_TRUE(headers.contains(header)) << header.toStdString();
+    for (const AutoReportColumn &column : page.definition->visibleColumns)
+        EXPECT_NE(column.getHeader(), column.key) << column.key.toStdString() << " has no translation";
 }
 
 TEST_F(ReportPanelTest, StaffChooserListComesForTheChosenBranches)

@@ -14,9 +14,9 @@
 #include "core/view/report/report_choosers.h"
 #include "core/view/report/report_date_controls.h"
 #include "core/view/report/tests/report_test_helpers.h"
-#include "tests/support/rest_test.h"
+#include "tests/support/applied_theme.h"
 #include "tests/support/screenshots.h"
-#include "tests/support/sign_in.h"
+#include "tests/support/signed_in_admin_test.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -47,17 +47,14 @@ ParseObject member(const QString &id)
     return ParseObject(QStringLiteral("_User"), QJsonObject{{"objectId", id}, {"nameSurname", "Personel " + id}});
 }
 
-class ReportFiltersBarTest : public RestTest
+class ReportFiltersBarTest : public SignedInAdminTest
 {
 protected:
     void SetUp() override
     {
-        RestTest::SetUp();
-        resetApplication();
-        Providers::install({Providers::of<BranchNotifier>()});
+        SignedInAdminTest::SetUp();
         Providers::get<BranchNotifier>()->setBranchList({branch(1), branch(2), branch(3)});
         useServer(server);
-        signInStaff(QJsonObject{{"isAdmin", true}});
         server.route("GET", kReportPath, TestResponse::json(QJsonObject{
                                              {"success", true},
                                              {"result", QJsonObject{{"items", QJsonArray()}, {"totalCount", 0}}}}));
@@ -70,8 +67,7 @@ protected:
         delete state;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         WebViewStart::current().isWebView = false;
-        resetApplication();
-        RestTest::TearDown();
+        SignedInAdminTest::TearDown();
     }
 
     // The page's state with a query that sends the chosen filters, and the bar over it.
@@ -511,5 +507,52 @@ TEST_F(ReportFiltersBarTest, ScreenshotOfTheBar)
     settle();
     EXPECT_TRUE(saveScreenshot(&window, "report_filter_bar"));
 }
+
+struct BarLookCase
+{
+    const char *name;
+    const char *templateName;  // empty: no template, the baseline scheme
+    bool dark;
+};
+
+void PrintTo(const BarLookCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class ReportFiltersBarLookTest : public ReportFiltersBarTest, public ::testing::WithParamInterface<BarLookCase>
+{
+};
+
+// Pictures for review: the quick date buttons whole, the branch chooser on its all-entry, the
+// left-filter chip and both scroll arrows on the bar's fill.
+TEST_P(ReportFiltersBarLookTest, PictureWithTheChipTheArrowsAndAllBranches)
+{
+    const BarLookCase &c = GetParam();
+    const AppliedTheme theme(QString::fromLatin1(c.templateName), c.dark);
+    window.resize(1100, 90);
+    model->leftFilterContent = [](QWidget *) { return new QLabel("sol"); };
+    model->showLeftFilterContent = true;
+    build();
+    start();
+    auto *branches = qobject_cast<ReportBranchChooser *>(filter("branchChooser"));
+    ASSERT_TRUE(branches && branches->dropDown() && branches->dropDown()->plainMenu());
+    EXPECT_EQ(branches->dropDown()->plainMenu()->shownText(), Lang::txt("hepsi"));
+    ASSERT_TRUE(waitUntil([&] { return bar->filterRow()->canScrollForward(); }));
+    QScrollBar *scroll = bar->filterRow()->scrollArea()->horizontalScrollBar();
+    // A little way in: the chip still shows, and both arrows do.
+    scroll->setValue(12);
+    ASSERT_TRUE(waitUntil([&] {
+        return bar->filterRow()->backArrow()->isVisible() && bar->filterRow()->forwardArrow()->isVisible();
+    }));
+    settle();
+    EXPECT_TRUE(saveScreenshot(&window, QStringLiteral("report_filter_bar_") + QLatin1String(c.name)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, ReportFiltersBarLookTest,
+                         ::testing::Values(BarLookCase{"default_light", "", false}, BarLookCase{"default_dark", "", true},
+                                           BarLookCase{"green_light", "green", false},
+                                           BarLookCase{"green_dark", "green", true}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 }  // namespace

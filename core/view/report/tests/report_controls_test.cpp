@@ -1,4 +1,3 @@
-#include "core/controller/account_service.h"
 #include "core/controls/s_button.h"
 #include "core/controls/s_checkbox.h"
 #include "core/controls/s_drop_down.h"
@@ -10,9 +9,12 @@
 #include "core/view/dialog/loader_dialog.h"
 #include "core/view/report/report_choosers.h"
 #include "core/view/report/report_date_controls.h"
+#include "core/view/report/report_filter_parts.h"
 #include "core/view/report/tests/report_test_helpers.h"
+#include "tests/support/applied_theme.h"
 #include "tests/support/rest_test.h"
 #include "tests/support/screenshots.h"
+#include "tests/support/sign_in.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -21,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTest>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -135,8 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ReportControlsTest, AnAdministratorSeesTheDatesOfATodayOnlyReport)
 {
-    AccountService::setCurrentAccount(std::make_shared<AccountModel>(
-        "1234", QDateTime::currentDateTimeUtc(), "tok", ParseObject("_User", QJsonObject{{"isAdmin", true}})));
+    signInStaff(QJsonObject{{"isAdmin", true}}, "1234");
     ReportDateOptions o;
     o.sadeceBugunFinansKontrol = true;
     EXPECT_FALSE(ReportDateControls::restrictedToToday(o));
@@ -215,6 +217,61 @@ TEST_F(ReportControlsTest, EndPickerGivesThePickedDayAtMidnight)
     EXPECT_FALSE(changes[0].listNow);
 }
 
+// Each quick button shows its whole label in the style applied to it, and no control of the
+// row lies over its neighbour; the date controls count as their parts.
+void expectWholeAndApart(ReportFilterRow *row)
+{
+    const QWidget *content = row->scrollArea()->widget();
+    QList<QPair<QString, QRect>> boxes;
+    int quick = 0;
+    for (QWidget *filter : row->filters()) {
+        auto *dates = qobject_cast<ReportDateControls *>(filter);
+        for (QWidget *part : dates ? dates->controls() : QList<QWidget *>{filter}) {
+            boxes.append({part->objectName(), QRect(part->mapTo(content, QPoint()), part->size())});
+            auto *button = qobject_cast<QPushButton *>(part);
+            if (!button)
+                continue;
+            ++quick;
+            EXPECT_EQ(button->font().pixelSize(), qRound(ThemeApplier::current().textButton.label.size));
+            EXPECT_GE(button->width(), QFontMetrics(button->font()).horizontalAdvance(button->text()))
+                << button->objectName().toStdString();
+        }
+    }
+    EXPECT_EQ(quick, ReportDates::kQuickKeys.size());
+    for (qsizetype i = 1; i < boxes.size(); ++i) {
+        EXPECT_LT(boxes[i - 1].second.right(), boxes[i].second.left())
+            << boxes[i - 1].first.toStdString() << " / " << boxes[i].first.toStdString();
+    }
+}
+
+TEST_F(ReportControlsTest, QuickButtonsShowTheirWholeLabelsBesideTheirNeighbours)
+{
+    const AppliedTheme theme(QStringLiteral("standart"), false);
+    auto *row = place(new ReportFilterRow);
+    // Narrower than its filters: the row scrolls, so its content is only as wide as they ask.
+    row->setMaximumWidth(700);
+    ReportDateRange range;
+    range.dateFilter = ReportDates::kTwoDate;
+    ReportDateControls *dates = nullptr;
+    // As the bar does on every redraw: new controls in the place of the old ones.
+    const auto redraw = [&] {
+        dates = new ReportDateControls(range, {}, {});
+        row->setFilters({ReportChoiceFilter::build(ReportChoiceFilter::Kind::pageSize, "30", {}), dates,
+                         ReportChoiceFilter::build(ReportChoiceFilter::Kind::order, "az", {})});
+        QApplication::processEvents();
+    };
+    redraw();
+    ASSERT_TRUE(waitUntil([&] { return row->isScrollable(); }));
+    redraw();
+    expectWholeAndApart(row);
+
+    // The date controls drawn anew in place, as after a pick.
+    range.dateFilter = ReportDates::kMonth;
+    dates->setRange(range);
+    QApplication::processEvents();
+    expectWholeAndApart(row);
+}
+
 // ---- Branches ----
 
 struct BranchCase
@@ -256,6 +313,8 @@ TEST_P(BranchChooserTest, TheNumberOfBranchesDecidesTheControl)
     if (withAll) {
         EXPECT_EQ(entries[0]->text, Lang::txt("hepsi"));
     }
+    // Nothing chosen: all branches, and the drop-down says so where it offers them.
+    EXPECT_EQ(chooser->dropDown()->plainMenu()->shownText(), withAll ? Lang::txt("hepsi") : SDropDown::kHint);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BranchChooserTest,

@@ -4,6 +4,8 @@
 #include "core/module/module_manager.h"
 #include "core/module/theme_manager.h"
 #include "core/view/report/report_filter_parts.h"
+#include "core/controls/s_button.h"
+#include "tests/support/applied_theme.h"
 #include "tests/support/screenshots.h"
 #include "tests/support/test_app.h"
 
@@ -207,14 +209,15 @@ TEST_F(FilterBarPartsTest, LeftFilterChipFollowsTheOwnersState)
     window.layout()->addWidget(off);
     window.layout()->addWidget(on);
     QApplication::processEvents();
-    const QColor primary = ModuleManager::getColors(on).primary();
+    // On, the chip takes the colour that stands out on the bar (see ChipAndArrowsStandOutOnTheBar).
+    const QColor shown = ReportFilterBarFrame::contentColor(ModuleManager::getColors(on));
 
     EXPECT_EQ(on->text(), Lang::txt("filtreler"));
     EXPECT_EQ(on->toolTip(), Lang::txt("gizle"));
-    EXPECT_EQ(on->accent(), primary);
+    EXPECT_EQ(on->accent(), shown);
     EXPECT_EQ(on->iconAngle(), 180.0);
     EXPECT_EQ(off->toolTip(), Lang::txt("goster"));
-    EXPECT_NE(off->accent(), primary);
+    EXPECT_NE(off->accent(), shown);
     EXPECT_EQ(off->iconAngle(), 0.0);
     EXPECT_TRUE(saveScreenshot(&window, "report_left_filter_chip"));
 
@@ -224,7 +227,7 @@ TEST_F(FilterBarPartsTest, LeftFilterChipFollowsTheOwnersState)
     EXPECT_FALSE(off->isOn());
     off->setOn(true);
     EXPECT_EQ(off->toolTip(), Lang::txt("gizle"));
-    EXPECT_EQ(off->accent(), primary);
+    EXPECT_EQ(off->accent(), shown);
     QTest::qWait(ReportLeftFilterChip::kTurnMs / 2);
     EXPECT_GT(off->iconAngle(), 0.0);
     EXPECT_LT(off->iconAngle(), 180.0);
@@ -305,5 +308,59 @@ TEST_F(FilterBarPartsTest, BarFrameIsTheTemplatesBoxOrThePrimaryFrame)
     EXPECT_EQ(bar->frameWidths(), QMargins());
     ThemeManager::instance().reset();
 }
+
+}  // namespace
+
+namespace {
+
+struct BarThemeCase
+{
+    const char *name;
+    const char *templateName;  // empty: no template, the baseline scheme
+    bool dark;
+    ColorRole fill;     // what the bar is filled with
+    ColorRole content;  // what the chip and the arrows are drawn in
+};
+
+void PrintTo(const BarThemeCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class BarThemeTest : public FilterRowTest, public ::testing::WithParamInterface<BarThemeCase>
+{
+};
+
+// The chip and the arrows were drawn in the primary colour, which vanished on a bar filled
+// with primary (a scheme without a primary container).
+TEST_P(BarThemeTest, ChipAndArrowsStandOutOnTheBar)
+{
+    const BarThemeCase &c = GetParam();
+    const AppliedTheme theme(QString::fromLatin1(c.templateName), c.dark);
+    const ColorScheme scheme = ModuleManager::getColors();
+    EXPECT_EQ(scheme.isSet(ColorRole::primaryContainer), c.fill == ColorRole::primaryContainer);
+    auto *chip = new ReportLeftFilterChip(true, {});
+    QList<QWidget *> filters = boxes(9);
+    filters.prepend(chip);
+    row->setFilters(filters);
+    ASSERT_TRUE(waitUntil([&] { return row->canScrollForward(); }));
+    row->scrollStep(true);
+    ASSERT_TRUE(waitUntil([&] { return row->backArrow()->isVisible() && row->forwardArrow()->isVisible(); }));
+
+    const QColor fill = scheme.color(c.fill);
+    const QColor content = scheme.color(c.content);
+    EXPECT_NE(content, fill);
+    EXPECT_EQ(chip->accent(), content);
+    for (QWidget *arrow : {row->backArrow(), row->forwardArrow()})
+        EXPECT_EQ(qobject_cast<SIconButton *>(arrow)->iconColor(), content) << arrow->objectName().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Themes, BarThemeTest,
+    ::testing::Values(BarThemeCase{"defaultLight", "", false, ColorRole::primary, ColorRole::onPrimary},
+                      BarThemeCase{"defaultDark", "", true, ColorRole::primary, ColorRole::onPrimary},
+                      BarThemeCase{"greenLight", "green", false, ColorRole::primaryContainer, ColorRole::onPrimaryContainer},
+                      BarThemeCase{"greenDark", "green", true, ColorRole::primaryContainer, ColorRole::onPrimaryContainer}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 }  // namespace

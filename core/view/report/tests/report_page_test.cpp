@@ -2,14 +2,10 @@
 #include "core/controls/responsive_table.h"
 #include "core/controls/s_checkbox.h"
 #include "core/controls/s_text_input.h"
-#include "core/init_app.h"
 #include "core/lang/lang.h"
-#include "core/module/providers.h"
-#include "core/notifier/branch_notifier.h"
 #include "core/view/report/demo_report_hosts.h"
 #include "core/view/report/report_content.h"
-#include "tests/support/rest_test.h"
-#include "tests/support/sign_in.h"
+#include "tests/support/signed_in_admin_test.h"
 
 #include <QJsonArray>
 #include <QCheckBox>
@@ -95,22 +91,18 @@ struct Host
     }
 };
 
-class ReportPageTest : public RestTest, public ::testing::WithParamInterface<Kind>
+class ReportPageTest : public SignedInAdminTest, public ::testing::WithParamInterface<Kind>
 {
 protected:
     void SetUp() override
     {
-        RestTest::SetUp();
-        resetApplication();
-        Providers::install({Providers::of<BranchNotifier>()});
+        SignedInAdminTest::SetUp();
         useServer(server);
-        signInStaff(QJsonObject{{"isAdmin", true}});
     }
     void TearDown() override
     {
         host.widget.reset();
-        resetApplication();
-        RestTest::TearDown();
+        SignedInAdminTest::TearDown();
     }
     // Opens the host and waits for its first answer.
     void open(int requests = 1)
