@@ -85,7 +85,7 @@ ReportCell cellOf(const QJsonObject &row, const Column &column)
         cell.text = QString::number(value.toDouble(), 'f', 2);
         break;
     case ReportCell::Kind::icon:
-        cell.icon = value.toBool() ? QStringLiteral("check_circle") : QStringLiteral("cancel");
+        cell.icon = value.toBool() ? Icons::check_circle : Icons::cancel;
         cell.iconColor = value.toBool() ? QColor("#2E7D32") : QColor("#C62828");
         break;
     case ReportCell::Kind::avatar:

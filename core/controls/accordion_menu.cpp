@@ -24,12 +24,12 @@ void AccordionMenuNotifier::toggle()
     emit changed();
 }
 
-AccordionMenu::AccordionMenu(QString title, QString icon, QString openIcon, QList<AccordionMenuItem> items,
+AccordionMenu::AccordionMenu(QString title, Icon icon, Icon openIcon, QList<AccordionMenuItem> items,
                              AccordionMenuOptions options, QWidget *parent)
     : QWidget(parent)
     , m_title(std::move(title))
-    , m_icon(std::move(icon))
-    , m_openIcon(std::move(openIcon))
+    , m_icon(icon)
+    , m_openIcon(openIcon)
     , m_items(std::move(items))
     , m_options(options)
     , m_notifier(new AccordionMenuNotifier(this))

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/theme/icons.h"
+
 #include "core/module/app_module_models.h"
 
 #include <QList>
@@ -14,7 +16,7 @@
 struct AccordionMenuItem
 {
     QString title;
-    QString icon;
+    Icon icon;
     std::function<void(QWidget *context)> onTap;
     HiddenTest isHidden;
 };
@@ -50,7 +52,7 @@ class AccordionMenu : public QWidget
 {
     Q_OBJECT
 public:
-    AccordionMenu(QString title, QString icon, QString openIcon, QList<AccordionMenuItem> items,
+    AccordionMenu(QString title, Icon icon, Icon openIcon, QList<AccordionMenuItem> items,
                   AccordionMenuOptions options = {}, QWidget *parent = nullptr);
 
     AccordionMenuNotifier *notifier() const { return m_notifier; }
@@ -70,8 +72,8 @@ private:
     void rebuild();
 
     QString m_title;
-    QString m_icon;
-    QString m_openIcon;
+    Icon m_icon;
+    Icon m_openIcon;
     QList<AccordionMenuItem> m_items;
     AccordionMenuOptions m_options;
     AccordionMenuNotifier *m_notifier;

@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QScrollPrepareEvent>
 #include <QScroller>
 #include <QTextEdit>
 
@@ -49,10 +50,23 @@ void MyCustomScrollBehavior::take(QAbstractScrollArea *area)
     // One gesture per scroller: a second grab would replace the first. Touch reaches it as the
     // mouse events Qt makes of unhandled touches, a trackpad's click-drag as mouse events.
     QScroller::grabGesture(area->viewport(), QScroller::LeftMouseButtonGesture);
+    area->viewport()->installEventFilter(g_behavior);
 }
 
 bool MyCustomScrollBehavior::eventFilter(QObject *watched, QEvent *event)
 {
+    // The scroller asks the viewport first; a drag that starts on a control with its own dragging
+    // is refused here, before the scroll area would accept it.
+    if (event->type() == QEvent::ScrollPrepare && watched->isWidgetType()) {
+        auto *viewport = static_cast<QWidget *>(watched);
+        const QPointF at = static_cast<QScrollPrepareEvent *>(event)->startPos();
+        for (QWidget *w = viewport->childAt(at.toPoint()); w && w != viewport; w = w->parentWidget()) {
+            if (w->property(kNoDragScroll).toBool()) {
+                event->ignore();
+                return true;
+            }
+        }
+    }
     if (event->type() == QEvent::Show && watched->isWidgetType()) {
         if (auto *area = qobject_cast<QAbstractScrollArea *>(watched))
             take(area);

@@ -78,7 +78,7 @@ protected:
 class EdgeGlyph : public QWidget
 {
 public:
-    EdgeGlyph(const QString &icon, QWidget *parent)
+    EdgeGlyph(Icon icon, QWidget *parent)
         : QWidget(parent)
         , m_icon(icon)
     {
@@ -96,7 +96,7 @@ protected:
     }
 
 private:
-    QString m_icon;
+    Icon m_icon;
 };
 
 QWidget *emptyBox()
@@ -168,7 +168,7 @@ QWidget *PageAppBar::buildBack()
 {
     auto *button = new EdgeButton(QStringLiteral("pageAppBarBackButton"));
     auto *content = static_cast<QHBoxLayout *>(button->layout());
-    content->addWidget(new EdgeGlyph(QStringLiteral("arrow_back_ios"), button), 0, Qt::AlignVCenter);
+    content->addWidget(new EdgeGlyph(Icons::arrow_back_ios, button), 0, Qt::AlignVCenter);
     if (m_options.backTitle) {
         content->addSpacing(kLabelGap);
         m_backLabel = new SAutoSizeText(*m_options.backTitle, 2, 10, 12, 1, button);
@@ -233,7 +233,7 @@ QWidget *PageAppBar::buildRightEnd()
 QWidget *PageAppBar::buildReload()
 {
     auto *button = new EdgeButton(QStringLiteral("pageAppBarReloadButton"));
-    static_cast<QHBoxLayout *>(button->layout())->addWidget(new EdgeGlyph(QStringLiteral("refresh"), button), 0,
+    static_cast<QHBoxLayout *>(button->layout())->addWidget(new EdgeGlyph(Icons::refresh, button), 0,
                                                             Qt::AlignCenter);
     const auto reload = m_options.reload;
     connect(button, &QAbstractButton::clicked, this, [reload] { reload(); });

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/theme/icons.h"
+
 #include <QColor>
 #include <QList>
 #include <QPair>
@@ -32,7 +34,7 @@ struct ReportCell
     QString text;
     Qt::Alignment alignment = Qt::AlignLeading | Qt::AlignVCenter;
     std::optional<QColor> color;  // text colour; the theme's when absent
-    QString icon;
+    Icon icon;
     QColor iconColor;
     QString avatarUrl;
     QString avatarName;

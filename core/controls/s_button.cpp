@@ -258,52 +258,44 @@ void SButtonLabel::paintEvent(QPaintEvent *)
 
 // ---- SIconGlyph ----
 
-SIconGlyph::SIconGlyph(const QString &iconData, const QColor &color, int size, QWidget *parent)
+SIconGlyph::SIconGlyph(Icon icon, const QColor &color, int size, QWidget *parent)
     : QWidget(parent)
-    , m_iconData(iconData)
+    , m_iconData(icon)
     , m_color(color)
 {
     setFixedSize(size, size);
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-SIconGlyph::SIconGlyph(Icon icon, const QColor &color, int size, QWidget *parent)
-    : SIconGlyph(icon.glyph(), color, size, parent)
-{
-}
-
 QFont SIconGlyph::glyphFont(int pixelSize)
 {
-    // Icons are glyphs of the icon font, named by their ligature.
+    // Icons are glyphs of the icon font, drawn by their code points from the icon table.
     ThemeFonts::load();
     QFont font(ThemeFonts::family(QStringLiteral("MaterialIcons")));
     font.setPixelSize(pixelSize);
     return font;
 }
 
-QPixmap SIconGlyph::pixmap(const QString &iconData, const QColor &color, int size, qreal ratio)
+QPixmap SIconGlyph::pixmap(Icon icon, const QColor &color, int size, qreal ratio)
 {
     QPixmap picture(QSize(size, size) * ratio);
     picture.setDevicePixelRatio(ratio);
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
-    paintGlyph(painter, QRectF(0, 0, size, size), iconData, color);
+    paintGlyph(painter, QRectF(0, 0, size, size), icon, color);
     return picture;
-}
-
-void SIconGlyph::paintGlyph(QPainter &painter, const QRectF &box, const QString &iconData, const QColor &color)
-{
-    painter.save();
-    painter.setFont(glyphFont(static_cast<int>(box.height())));
-    painter.setPen(color);
-    painter.drawText(box, Qt::AlignCenter, iconData);
-    painter.restore();
 }
 
 void SIconGlyph::paintGlyph(QPainter &painter, const QRectF &box, Icon icon, const QColor &color)
 {
-    paintGlyph(painter, box, icon.glyph(), color);
+    if (icon.isNull())
+        return;
+    painter.save();
+    painter.setFont(glyphFont(static_cast<int>(box.height())));
+    painter.setPen(color);
+    painter.drawText(box, Qt::AlignCenter, icon.glyph());
+    painter.restore();
 }
 
 void SIconGlyph::paintEvent(QPaintEvent *)
@@ -347,7 +339,7 @@ bool SButtonBase::beginBuild(const std::optional<SButtonBilgisi> &info)
 void SButtonBase::buildFrame(const Look &look, bool withIcon)
 {
     QWidget *icon = nullptr;
-    if (withIcon && !look.iconData.isEmpty())
+    if (withIcon && !look.iconData.isNull())
         icon = new SIconGlyph(look.iconData, look.iconColor, 24);
     else if (withIcon && m_icon)
         icon = m_icon;
@@ -500,10 +492,10 @@ void SButtonGrandient::changeEvent(QEvent *event)
 
 // ---- SIconButton ----
 
-SIconButton::SIconButton(const QString &iconData, const QColor &background, std::function<void()> onTap,
+SIconButton::SIconButton(Icon icon, const QColor &background, std::function<void()> onTap,
                          std::optional<QColor> iconColor, bool borderless, QWidget *parent)
     : QWidget(parent)
-    , m_iconData(iconData)
+    , m_iconData(icon)
     , m_background(background)
     , m_onTap(std::move(onTap))
     , m_iconColor(iconColor)
@@ -512,12 +504,6 @@ SIconButton::SIconButton(const QString &iconData, const QColor &background, std:
     setFixedSize(sizeHint());
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
-}
-
-SIconButton::SIconButton(Icon icon, const QColor &background, std::function<void()> onTap,
-                         std::optional<QColor> iconColor, bool borderless, QWidget *parent)
-    : SIconButton(icon.glyph(), background, std::move(onTap), iconColor, borderless, parent)
-{
 }
 
 void SIconButton::setIconColorSource(std::function<QColor()> source)

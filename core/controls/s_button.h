@@ -82,7 +82,7 @@ struct SButtonParams
 {
     QString label;
     QWidget *icon = nullptr;            // taken over by the button
-    QString iconData;                   // wins over icon
+    Icon iconData;                      // wins over icon
     QColor iconColor = Qt::white;
     std::function<void()> onTab;
     bool isActive = false;
@@ -121,7 +121,7 @@ protected:
     {
         QString text;
         TextStyle style;
-        QString iconData;       // wins over the icon control
+        Icon iconData;          // wins over the icon control
         QColor iconColor;
         int sideSpace = 0;
         bool gapOnRight = false;
@@ -164,7 +164,7 @@ struct SButtonContentParams
 {
     std::optional<QColor> bgColor;
     QWidget *icon = nullptr;
-    QString iconData;
+    Icon iconData;
     int width = 150;
     int height = 50;
 };
@@ -232,9 +232,6 @@ class SIconButton : public QWidget
 {
     Q_OBJECT
 public:
-    SIconButton(const QString &iconData, const QColor &background, std::function<void()> onTap,
-                std::optional<QColor> iconColor = std::nullopt, bool borderless = false,
-                QWidget *parent = nullptr);
     SIconButton(Icon icon, const QColor &background, std::function<void()> onTap,
                 std::optional<QColor> iconColor = std::nullopt, bool borderless = false, QWidget *parent = nullptr);
 
@@ -258,7 +255,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    QString m_iconData;
+    Icon m_iconData;
     QColor m_background;
     std::function<void()> m_onTap;
     std::optional<QColor> m_iconColor;
@@ -271,24 +268,22 @@ class SIconGlyph : public QWidget
 {
     Q_OBJECT
 public:
-    SIconGlyph(const QString &iconData, const QColor &color, int size, QWidget *parent = nullptr);
     SIconGlyph(Icon icon, const QColor &color, int size, QWidget *parent = nullptr);
 
-    QString iconData() const { return m_iconData; }
+    Icon iconData() const { return m_iconData; }
     QColor color() const { return m_color; }
 
     // The icon font at a pixel size; an icon's name shapes into its one glyph.
     static QFont glyphFont(int pixelSize);
-    static void paintGlyph(QPainter &painter, const QRectF &box, const QString &iconData, const QColor &color);
     static void paintGlyph(QPainter &painter, const QRectF &box, Icon icon, const QColor &color);
     // The glyph drawn once into a transparent picture of size x size logical pixels, for the
     // icon of a plain button or label; `ratio` is the screen's device pixel ratio.
-    static QPixmap pixmap(const QString &iconData, const QColor &color, int size, qreal ratio = 1);
+    static QPixmap pixmap(Icon icon, const QColor &color, int size, qreal ratio = 1);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QString m_iconData;
+    Icon m_iconData;
     QColor m_color;
 };

@@ -181,7 +181,7 @@ SCheckCard::SCheckCard(bool value, std::function<void(bool)> onChanged, Params p
     m_row->setSpacing(0);
     m_mark = new CheckMark(this);
     m_row->addWidget(m_mark);
-    if (!m_params.icon.isEmpty()) {
+    if (!m_params.icon.isNull()) {
         m_row->addSpacing(kGap);
         m_icon = new SIconGlyph(m_params.icon, iconColor(), kMarkSize);
         m_row->addWidget(m_icon);
@@ -274,7 +274,7 @@ QColor SCheckCard::captionColor() const
 
 QMargins SCheckCard::innerSpace() const
 {
-    if (m_params.icon.isEmpty() && !m_params.child && !m_params.label)
+    if (m_params.icon.isNull() && !m_params.child && !m_params.label)
         return {6, 6, 6, 6};
     return {14, 11, 14, 11};
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/theme/icons.h"
+
 #include "core/theme/text_theme.h"
 
 #include <QColor>
@@ -61,7 +63,7 @@ struct SCheckCardParams
 {
     std::optional<QString> label;
     QWidget *child = nullptr;     // replaces the caption; taken over by the card
-    QString icon;
+    Icon icon;
     SCheckCardMode mode = SCheckCardMode::standart;
     SCheckCardVariant variant = SCheckCardVariant::secondary;
     bool expand = false;

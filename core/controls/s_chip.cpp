@@ -44,9 +44,9 @@ SChip::SChip(const QString &label, Params params, QWidget *parent)
     if (m_params.onPressed)
         setCursor(Qt::PointingHandCursor);
     auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(m_params.icon.isEmpty() ? 10 : 6, 0, m_params.onDeleted ? 4 : 10, 0);
+    row->setContentsMargins(m_params.icon.isNull() ? 10 : 6, 0, m_params.onDeleted ? 4 : 10, 0);
     row->setSpacing(6);
-    if (!m_params.icon.isEmpty()) {
+    if (!m_params.icon.isNull()) {
         m_glyph = new SIconGlyph(m_params.icon, m_params.iconColor.value_or(ThemeApplier::colors().primary()), 16, this);
         m_glyph->setFixedSize(16, 16);
         row->addWidget(m_glyph);
@@ -84,7 +84,7 @@ void SChip::restyle()
     m_text->setFont(font);
     if (m_delete) {
         m_delete->setIcon(
-            QIcon(SIconGlyph::pixmap(QStringLiteral("cancel"), scheme.onSurfaceVariant(), 18, devicePixelRatioF())));
+            QIcon(SIconGlyph::pixmap(Icons::cancel, scheme.onSurfaceVariant(), 18, devicePixelRatioF())));
     }
     update();
 }

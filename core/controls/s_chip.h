@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/theme/icons.h"
+
 #include <QColor>
 #include <QLabel>
 #include <QString>
@@ -27,7 +29,7 @@ protected:
 
 struct SChipParams
 {
-    QString icon;                     // leading icon-font glyph; none when empty
+    Icon icon;                        // leading icon; none for no icon
     std::optional<QColor> iconColor;  // the theme's primary colour when absent
     std::function<void()> onPressed;  // none: a press on the chip does nothing
     std::function<void()> onDeleted;  // none: no delete button

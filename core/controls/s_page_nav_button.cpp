@@ -182,14 +182,14 @@ void STappable::leaveEvent(QEvent *event)
     QWidget::leaveEvent(event);
 }
 
-SPageNavButtonBase::SPageNavButtonBase(SPageNavLook look, QString title, QString icon, QString trailingIcon,
+SPageNavButtonBase::SPageNavButtonBase(SPageNavLook look, QString title, Icon icon, Icon trailingIcon,
                                        NavTapAction onTap, bool emphasis, QWidget *child, QWidget *parent,
                                        bool current)
     : STappable(parent)
     , m_look(look)
     , m_title(std::move(title))
-    , m_icon(std::move(icon))
-    , m_trailingIcon(std::move(trailingIcon))
+    , m_icon(icon)
+    , m_trailingIcon(trailingIcon)
     , m_onTap(std::move(onTap))
     , m_emphasis(emphasis)
     , m_current(current)
@@ -282,7 +282,7 @@ void SPageNavButtonBase::buildOwnLook()
         m_child->show();
         return;
     }
-    const bool withStrip = !m_icon.isEmpty() || m_look != SPageNavLook::secondary;
+    const bool withStrip = !m_icon.isNull() || m_look != SPageNavLook::secondary;
     auto *content = new QWidget(this);
     content->setAttribute(Qt::WA_TransparentForMouseEvents);
     auto *row = bareRow(content);
@@ -311,7 +311,7 @@ void SPageNavButtonBase::buildOwnLook()
         inner->setContentsMargins(5, 5, 5, 5);
         inner->addWidget(label, 1);
     }
-    if (!m_trailingIcon.isEmpty() && m_look != SPageNavLook::secondary) {
+    if (!m_trailingIcon.isNull() && m_look != SPageNavLook::secondary) {
         inner->addWidget(new SIconGlyph(m_trailingIcon, look.label, kIconSize, area), 0, Qt::AlignVCenter);
         inner->addSpacing(4);
     }
@@ -355,7 +355,7 @@ SPageNavButtonBase::Look SPageNavButtonBase::currentLook() const
         look.labelGradient = true;
         look.labelBorder = set.pageNavSecondaryIconBackground.value_or(scheme.primary());
         look.label = set.pageNavText.value_or(scheme.onSecondary());
-        look.bold = m_emphasis && !m_icon.isEmpty();
+        look.bold = m_emphasis && !m_icon.isNull();
         break;
     }
     return look;
@@ -378,7 +378,7 @@ void SPageNavButtonBase::paintEvent(QPaintEvent *)
     }
     paintBoxDecoration(painter, surface, box);
     // The button base in the strip colour, or the start bar of a secondary button without icon.
-    if (m_look == SPageNavLook::secondary && m_icon.isEmpty() && !m_child) {
+    if (m_look == SPageNavLook::secondary && m_icon.isNull() && !m_child) {
         const QColor bar = ThemeApplier::customColors().pageNavSecondaryIconBackground.value_or(
             ThemeApplier::colors().primary());
         const QRectF start(surface.left(), surface.top(), kStartBar, surface.height());
@@ -403,23 +403,23 @@ void SPageNavButtonBase::changeEvent(QEvent *event)
     STappable::changeEvent(event);
 }
 
-SPageNavButton::SPageNavButton(QString title, QString icon, NavTapAction onTap, QString trailingIcon, bool active,
+SPageNavButton::SPageNavButton(QString title, Icon icon, NavTapAction onTap, Icon trailingIcon, bool active,
                                QWidget *parent)
-    : SPageNavButtonBase(SPageNavLook::normal, std::move(title), std::move(icon), std::move(trailingIcon),
+    : SPageNavButtonBase(SPageNavLook::normal, std::move(title), icon, trailingIcon,
                          std::move(onTap), false, nullptr, parent, active)
 {
 }
 
-SPageNavButtonActive::SPageNavButtonActive(QString title, QString icon, NavTapAction onTap, QString trailingIcon,
+SPageNavButtonActive::SPageNavButtonActive(QString title, Icon icon, NavTapAction onTap, Icon trailingIcon,
                                            QWidget *parent)
-    : SPageNavButtonBase(SPageNavLook::active, std::move(title), std::move(icon), std::move(trailingIcon),
+    : SPageNavButtonBase(SPageNavLook::active, std::move(title), icon, trailingIcon,
                          std::move(onTap), false, nullptr, parent)
 {
 }
 
-SPageNavButtonSecondary::SPageNavButtonSecondary(QString title, QString icon, NavTapAction onTap, bool emphasis,
+SPageNavButtonSecondary::SPageNavButtonSecondary(QString title, Icon icon, NavTapAction onTap, bool emphasis,
                                                  QWidget *child, QWidget *parent)
-    : SPageNavButtonBase(SPageNavLook::secondary, std::move(title), std::move(icon), {}, std::move(onTap), emphasis,
+    : SPageNavButtonBase(SPageNavLook::secondary, std::move(title), icon, {}, std::move(onTap), emphasis,
                          child, parent)
 {
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/theme/icons.h"
+
 #include "core/controls/s_auto_size_text.h"
 #include "core/module/template_hooks.h"
 
@@ -50,8 +52,8 @@ class SPageNavButtonBase : public STappable
     Q_OBJECT
 public:
     QString title() const { return m_title; }
-    QString icon() const { return m_icon; }
-    QString trailingIcon() const { return m_trailingIcon; }
+    Icon icon() const { return m_icon; }
+    Icon trailingIcon() const { return m_trailingIcon; }
     SPageNavLook look() const { return m_look; }
     // The row the template drew, or null when the button draws itself.
     QWidget *templateWidget() const { return m_templateWidget; }
@@ -77,7 +79,7 @@ public:
     SAutoSizeText *labelWidget() const { return m_label; }
 
 protected:
-    SPageNavButtonBase(SPageNavLook look, QString title, QString icon, QString trailingIcon, NavTapAction onTap,
+    SPageNavButtonBase(SPageNavLook look, QString title, Icon icon, Icon trailingIcon, NavTapAction onTap,
                        bool emphasis, QWidget *child, QWidget *parent, bool current = false);
 
     void paintEvent(QPaintEvent *event) override;
@@ -90,8 +92,8 @@ private:
 
     SPageNavLook m_look;
     QString m_title;
-    QString m_icon;
-    QString m_trailingIcon;
+    Icon m_icon;
+    Icon m_trailingIcon;
     NavTapAction m_onTap;
     bool m_emphasis;
     bool m_current;  // a plain entry marked as the current one for the template
@@ -108,7 +110,7 @@ class SPageNavButton : public SPageNavButtonBase
 {
     Q_OBJECT
 public:
-    SPageNavButton(QString title, QString icon, NavTapAction onTap, QString trailingIcon = {}, bool active = false,
+    SPageNavButton(QString title, Icon icon, NavTapAction onTap, Icon trailingIcon = {}, bool active = false,
                    QWidget *parent = nullptr);
 };
 
@@ -117,7 +119,7 @@ class SPageNavButtonActive : public SPageNavButtonBase
 {
     Q_OBJECT
 public:
-    SPageNavButtonActive(QString title, QString icon, NavTapAction onTap, QString trailingIcon = {},
+    SPageNavButtonActive(QString title, Icon icon, NavTapAction onTap, Icon trailingIcon = {},
                          QWidget *parent = nullptr);
 };
 
@@ -128,6 +130,6 @@ class SPageNavButtonSecondary : public SPageNavButtonBase
 {
     Q_OBJECT
 public:
-    SPageNavButtonSecondary(QString title, QString icon = {}, NavTapAction onTap = {}, bool emphasis = false,
+    SPageNavButtonSecondary(QString title, Icon icon = {}, NavTapAction onTap = {}, bool emphasis = false,
                             QWidget *child = nullptr, QWidget *parent = nullptr);
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/theme/icons.h"
+
 #include "core/api/rest_result.h"
 
 #include <QCoroTask>
@@ -33,7 +35,7 @@ struct DialogOptions
 {
     std::optional<QString> title;     // header title; also looked up as a help code
     std::optional<QString> subTitle;
-    std::optional<QString> titleIcon;  // icon name; nothing takes the mode's icon
+    Icon titleIcon;                    // none takes the mode's icon
     DialogMode mode = DialogMode::standard;
     DialogHeaderStyle headerStyle = DialogHeaderStyle::filled;
     DialogHeaderStyle footerStyle = DialogHeaderStyle::filled;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/theme/icons.h"
+
 #include "core/mixin/page_key.h"
 
 #include <QList>
@@ -28,7 +30,7 @@ public:
     // The right the page needs within its module; nothing lets any signed-in user in.
     virtual std::optional<QString> rightKey() const { return std::nullopt; }
     // The page icon; nothing takes the module icon.
-    virtual std::optional<QString> icon() const { return std::nullopt; }
+    virtual Icon icon() const { return {}; }
     // Ends the subtitle key "modul_alt_baslik_"; the module code unless the page says otherwise.
     virtual QString subtitleSuffix() const { return moduleCode(); }
     virtual QList<QWidget *> getNav(QWidget *context) = 0;

@@ -427,7 +427,7 @@ QWidget *ListViewReport::printButtons()
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
     const QColor iconColor = ModuleManager::getColors(this).primary();
-    auto button = [&](const QString &name, const QString &icon, const QString &key, std::function<void()> press) {
+    auto button = [&](const QString &name, Icon icon, const QString &key, std::function<void()> press) {
         auto *b = new QPushButton(Lang::txt(key), box);
         b->setObjectName(name);
         b->setProperty("role", QStringLiteral("text"));
@@ -439,11 +439,11 @@ QWidget *ListViewReport::printButtons()
     };
     ReportDynamicListViewTable *owner = m_owner;
     row->addWidget(gap());
-    row->addWidget(button(QStringLiteral("yazdir"), QStringLiteral("print"), QStringLiteral("yazdir"), [owner] {
+    row->addWidget(button(QStringLiteral("yazdir"), Icons::print, QStringLiteral("yazdir"), [owner] {
         QCoro::connect(owner->print(), owner->reportView(), [] {});
     }));
     row->addWidget(gap());
-    row->addWidget(button(QStringLiteral("excel"), QStringLiteral("description"), QStringLiteral("excel"),
+    row->addWidget(button(QStringLiteral("excel"), Icons::description, QStringLiteral("excel"),
                           [owner] { owner->dumpExcel(); }));
     return box;
 }

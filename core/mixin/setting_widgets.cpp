@@ -88,8 +88,8 @@ QWidget *SettingWidgets::getContainer(QList<GridChild> children, QWidget *contex
     toggle->setFixedSize(36, 36);
     auto *toggleRow = new QHBoxLayout(toggle);
     toggleRow->setContentsMargins(0, 0, 0, 0);
-    toggleRow->addWidget(new SIconGlyph(collapsed ? QStringLiteral("keyboard_arrow_down")
-                                                  : QStringLiteral("keyboard_arrow_up"),
+    toggleRow->addWidget(new SIconGlyph(collapsed ? Icons::keyboard_arrow_down
+                                                  : Icons::keyboard_arrow_up,
                                         ThemeApplier::colors().onPrimaryContainer(), 24),
                          0, Qt::AlignCenter);
     row->addWidget(toggle, 0, Qt::AlignVCenter);

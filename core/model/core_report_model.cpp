@@ -161,7 +161,7 @@ ReportCell typedCell(const QString &key, const ReportRow &row, const QJsonValue 
     if (type == QLatin1String("boolean")) {
         ReportCell cell = cellOf(ReportCell::Kind::icon);
         const bool yes = value.isBool() && value.toBool();
-        cell.icon = yes ? QStringLiteral("check_circle") : QStringLiteral("cancel");
+        cell.icon = yes ? Icons::check_circle : Icons::cancel;
         cell.iconColor = yes ? kTrueColor : kFalseColor;
         cell.alignment = Qt::AlignCenter;
         return cell;

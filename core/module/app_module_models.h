@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/theme/icons.h"
+
 #include "core/model/parse_object.h"
 
 #include <QCoroTask>
@@ -38,7 +40,7 @@ struct AppModuleNavButonModel
 {
     using Options = AppModuleNavButonModelOptions;
 
-    AppModuleNavButonModel(QString title_, QString icon_, QString key_, HiddenTest isHidden_, bool isLabel_,
+    AppModuleNavButonModel(QString title_, Icon icon_, QString key_, HiddenTest isHidden_, bool isLabel_,
                            Options options = {})
         : key(std::move(key_))
         , title(std::move(title_))
@@ -52,7 +54,7 @@ struct AppModuleNavButonModel
 
     QString key;
     QString title;                    // translation key; a button shows "m_" + title
-    QString icon;                     // the first non-heading entry also gives the module's page icon
+    Icon icon;                     // the first non-heading entry also gives the module's page icon
     PageBuilder getNavPage;           // the page shown when the entry is selected
     bool isLabel = false;             // a section heading without a page
     std::optional<bool> isSubParent;  // tapping only marks the entry as selected
@@ -64,7 +66,7 @@ struct AppModuleAboneProfileButonModel
 {
     QString key;
     QString title;
-    QString icon;
+    Icon icon;
     std::function<QWidget *(QWidget *context, const ParseObject &member)> builder;
     std::function<bool(const ParseObject &member)> isHidden;
 };
@@ -100,7 +102,7 @@ struct AppModuleTumIslemButonModel
     QString groupCode;
     QString title;
     bool noAppBar = false;
-    QString icon;
+    Icon icon;
     PageBuilder builder;
     HiddenTest isHidden;
 };
@@ -110,7 +112,7 @@ struct CoreNamedRouter
 {
     QString name;
     QString title;  // already translated; empty means "an_" + name is shown
-    QString icon;
+    Icon icon;
     PageBuilder builder;
     HiddenTest isHidden;  // the page counts as not permitted while it answers true
     std::optional<bool> noAppBar;

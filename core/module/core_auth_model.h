@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/theme/icons.h"
+
 #include "core/model/parse_object.h"
 
 #include <QString>
@@ -19,7 +21,7 @@ struct CoreAuthModelOptions
 {
     std::optional<QString> name;
     std::optional<QString> subGropCode;
-    std::optional<QString> icon;
+    Icon icon;
     CoreAuthIconType iconType = CoreAuthIconType::standart;
     CoreAuthModelGroup authGroup = CoreAuthModelGroup::tumu;
     std::optional<bool> addDescription;
@@ -40,7 +42,7 @@ struct CoreAuthModel
     std::optional<QString> subGropCode;
     QString name;                        // translation key of the label
     std::optional<QString> description;  // translation key of the description
-    std::optional<QString> icon;
+    Icon icon;
     std::optional<bool> addDescription;
     std::optional<bool> isV1Used;
     CoreAuthModelGroup authGroup = CoreAuthModelGroup::tumu;

@@ -24,7 +24,7 @@ using TemplateAction = std::function<void()>;
 struct NavGrubuOgesi
 {
     QString baslik;
-    QString ikon;
+    Icon ikon;
     TemplateAction onTap;
 };
 
@@ -32,7 +32,7 @@ struct NavGrubuOgesi
 struct NavGrubu
 {
     QString baslik;
-    QString ikon;
+    Icon ikon;
     bool katlanabilir = false;      // has a header and may be shown folded
     QList<QWidget *> satirlar;      // the group's navigation buttons, already built
     QList<NavGrubuOgesi> ogeler;    // the same entries as data, in the same order
@@ -45,8 +45,8 @@ enum class NavSatirTuru { normal, aktif, eylem };
 struct NavSatiri
 {
     QString baslik;
-    QString ikon;
-    QString sagIkon;
+    Icon ikon;
+    Icon sagIkon;
     TemplateAction onTap;           // empty: the row does not react
     QWidget *icerik = nullptr;      // ready-made content replacing the title row
     NavSatirTuru tur = NavSatirTuru::normal;
@@ -74,7 +74,7 @@ struct ModulMenuBilgisi
 {
     QString baslik;
     QString altBaslik;
-    QString ikon;
+    Icon ikon;
     QWidget *sahne = nullptr;       // the page's module scene, already built
     QList<QWidget *> ogeler;        // the page's navigation items in display order
 };
@@ -154,7 +154,7 @@ struct ProfilGovdeBilgisi
 struct SButtonBilgisi
 {
     QString baslik;
-    QString ikonVerisi;             // icon glyph name
+    Icon ikonVerisi;                // icon glyph
     QWidget *ikon = nullptr;        // icon control
     TemplateAction onTap;
     std::optional<QColor> renk;
@@ -171,7 +171,7 @@ struct GovdeSatiri
     std::optional<QString> altBaslik;
     QString deger;
     double oran = 0;
-    QString ikon;
+    Icon ikon;
     GovdeSatirDurumu durum = GovdeSatirDurumu::normal;
     bool tamGenislik = false;
     TemplateAction onTap;
@@ -228,7 +228,7 @@ struct BaslikliKartBilgisi
 struct TumIslemGrupBilgisi
 {
     QString baslik;
-    QString ikon;
+    Icon ikon;
     std::optional<QColor> renk;     // none: the scheme's secondary colour
     QList<QWidget *> karolar;
 };
@@ -237,7 +237,7 @@ struct TumIslemKaroBilgisi
 {
     QString kod;
     QString baslik;
-    QString ikon;
+    Icon ikon;
     bool favori = false;
     TemplateAction onTap;
     TemplateAction onFavori;

@@ -54,28 +54,28 @@ QColor faint(QColor color)
 }
 
 // Arrows point the way the text runs.
-QString directional(const QString &icon)
+Icon directional(Icon icon)
 {
     if (QGuiApplication::layoutDirection() != Qt::RightToLeft)
         return icon;
-    if (icon == QLatin1String("arrow_forward"))
-        return QStringLiteral("arrow_back");
-    if (icon == QLatin1String("arrow_back"))
-        return QStringLiteral("arrow_forward");
+    if (icon == Icons::arrow_forward)
+        return Icons::arrow_back;
+    if (icon == Icons::arrow_back)
+        return Icons::arrow_forward;
     return icon;
 }
 
-QIcon glyphIcon(const QString &icon, const QColor &color)
+QIcon glyphIcon(Icon icon, const QColor &color)
 {
     return QIcon(SIconGlyph::pixmap(directional(icon), color, 18, 2));
 }
 
 // A flat text link with an optional icon.
 QPushButton *linkButton(const QString &name, const QString &text, std::function<void()> onTap,
-                        const QString &icon = {})
+                        Icon icon = {})
 {
     auto *button = new QPushButton(text);
-    if (!icon.isEmpty())
+    if (!icon.isNull())
         button->setIcon(glyphIcon(icon, ThemeApplier::colors().primary()));
     button->setObjectName(name);
     button->setFlat(true);
@@ -86,12 +86,12 @@ QPushButton *linkButton(const QString &name, const QString &text, std::function<
 }
 
 // The wizard's full-width action; a busy button shows its busy text, no icon, and takes no press.
-SButton *actionButton(const QString &name, const QString &text, const QString &icon, std::function<void()> onTap,
+SButton *actionButton(const QString &name, const QString &text, Icon icon, std::function<void()> onTap,
                       bool busy = false, const QString &busyText = {})
 {
     SButton::Params p;
     p.label = busy ? Lang::txt(busyText) : Lang::txt(text);
-    p.iconData = busy ? QString() : directional(icon);
+    p.iconData = busy ? Icon() : directional(icon);
     p.onTab = busy ? std::function<void()>() : std::move(onTap);
     p.width = kCardMaxWidth - 48;
     p.height = 48;
@@ -104,8 +104,8 @@ SButton *actionButton(const QString &name, const QString &text, const QString &i
 class StepIcon : public QWidget
 {
 public:
-    StepIcon(QString icon, QColor color, int size)
-        : m_icon(std::move(icon))
+    StepIcon(Icon icon, QColor color, int size)
+        : m_icon(icon)
         , m_color(std::move(color))
     {
         setObjectName(QStringLiteral("adminAdimIkonu"));
@@ -125,11 +125,11 @@ protected:
     }
 
 private:
-    QString m_icon;
+    Icon m_icon;
     QColor m_color;
 };
 
-QWidget *badge(const QString &icon, const QColor &color, int size = 64)
+QWidget *badge(Icon icon, const QColor &color, int size = 64)
 {
     auto *holder = new QWidget;
     auto *row = new QHBoxLayout(holder);
@@ -286,7 +286,7 @@ void AdminStepIndicator::paintEvent(QPaintEvent *)
         p.setBrush(done ? c.primary() : current ? c.primaryContainer() : faint(c.primary()));
         p.drawEllipse(circle);
         if (done) {
-            SIconGlyph::paintGlyph(p, circle.adjusted(6, 6, -6, -6), QStringLiteral("check"), c.onPrimary());
+            SIconGlyph::paintGlyph(p, circle.adjusted(6, 6, -6, -6), Icons::check, c.onPrimary());
         } else {
             QFont f = font();
             f.setPixelSize(14);
@@ -325,7 +325,7 @@ AdminValidate::AdminValidate(bool fromWebView, QWidget *parent)
         bar->setObjectName(QStringLiteral("adminAppBar"));
         auto *row = new QHBoxLayout(bar);
         row->setContentsMargins(8, 8, 8, 8);
-        auto *close = new SIconButton(QStringLiteral("close"), Qt::transparent, [this] { _close(); });
+        auto *close = new SIconButton(Icons::close, Qt::transparent, [this] { _close(); });
         close->setObjectName(QStringLiteral("adminKapat"));
         auto *title = textLabel(Lang::txt(QStringLiteral("admin_dogrulamasi")), 18, true);
         title->setObjectName(QStringLiteral("adminBaslik"));
@@ -634,7 +634,7 @@ QWidget *AdminValidate::_step1()
     w->setObjectName(QStringLiteral("adminAdim1"));
     auto *col = new QVBoxLayout(w);
     col->setSpacing(14);
-    col->addWidget(badge(QStringLiteral("shield"), c.primary()));
+    col->addWidget(badge(Icons::shield, c.primary()));
     col->addWidget(textLabel(Lang::txt(QStringLiteral("admin_dogrulamasi")), 20, true));
     const std::shared_ptr<AccountModel> account = AccountService::currentAccount();
     auto *accountNo = textLabel(account ? account->accountNo : QString(), 13, false);
@@ -686,7 +686,7 @@ QWidget *AdminValidate::_step1()
     if (alert->layout() && alert->layout()->hasHeightForWidth())
         alert->setMinimumHeight(alert->layout()->heightForWidth(contentWidth));
     col->addWidget(alert);
-    col->addWidget(actionButton(QStringLiteral("adminDevam"), QStringLiteral("devam"), QStringLiteral("arrow_forward"),
+    col->addWidget(actionButton(QStringLiteral("adminDevam"), QStringLiteral("devam"), Icons::arrow_forward,
                                 [this] { _sendValidateRequest(); }, m_requesting, QStringLiteral("lutfen_bekleyin")));
     auto *sw = linkButton(QStringLiteral("adminKanal"),
                           Lang::txt(email ? QStringLiteral("gsm_no_ile_dogrula") : QStringLiteral("email_ile_dogrula")),
@@ -695,7 +695,7 @@ QWidget *AdminValidate::_step1()
                                                                               : QStringLiteral("email");
                               _rebuild();
                           },
-                          email ? QStringLiteral("phone_android") : QStringLiteral("email"));
+                          email ? Icons::phone_android : Icons::email);
     col->addWidget(sw, 0, Qt::AlignHCenter);
     if (!m_fromWebView)
         col->addWidget(linkButton(QStringLiteral("adminErtele"), Lang::txt(QStringLiteral("daha_sonra_dogrulayacagim")),
@@ -713,7 +713,7 @@ QWidget *AdminValidate::_step2()
     w->setObjectName(QStringLiteral("adminAdim2"));
     auto *col = new QVBoxLayout(w);
     col->setSpacing(14);
-    col->addWidget(badge(QStringLiteral("security"), c.primary()));
+    col->addWidget(badge(Icons::security, c.primary()));
     col->addWidget(textLabel(Lang::txt(QStringLiteral("dogrulama_kodu")), 20, true));
     const QString target = email ? m_email->text() : m_phoneValue;
     auto *sentence = textLabel(Lang::txt(email ? QStringLiteral("email") : QStringLiteral("gsm_no")) + QStringLiteral(": <b>")
@@ -753,11 +753,11 @@ QWidget *AdminValidate::_step2()
     col->addWidget(code);
     if (expired)
         col->addWidget(actionButton(QStringLiteral("adminTekrarGonder"), QStringLiteral("tekrar_gonder"),
-                                    QStringLiteral("refresh"), [this] { _sendValidateRequest(); }));
+                                    Icons::refresh, [this] { _sendValidateRequest(); }));
     else
-        col->addWidget(actionButton(QStringLiteral("adminDogrula"), QStringLiteral("dogrula"), QStringLiteral("verified"),
+        col->addWidget(actionButton(QStringLiteral("adminDogrula"), QStringLiteral("dogrula"), Icons::verified,
                                     [this] { _sendValidate(); }, m_verifying, QStringLiteral("dogrulaniyor")));
-    col->addWidget(linkButton(QStringLiteral("adminGeri"), Lang::txt(QStringLiteral("geri")), [this] { _goStep(1); }, QStringLiteral("arrow_back")), 0,
+    col->addWidget(linkButton(QStringLiteral("adminGeri"), Lang::txt(QStringLiteral("geri")), [this] { _goStep(1); }, Icons::arrow_back), 0,
                    Qt::AlignHCenter);
     return w;
 }
@@ -769,7 +769,7 @@ QWidget *AdminValidate::_step3()
     w->setObjectName(QStringLiteral("adminAdim3"));
     auto *col = new QVBoxLayout(w);
     col->setSpacing(12);
-    col->addWidget(badge(QStringLiteral("how_to_reg"), c.primary()));
+    col->addWidget(badge(Icons::how_to_reg, c.primary()));
     col->addWidget(textLabel(Lang::txt(QStringLiteral("bilgilerinizi_guncelleyin")), 20, true));
     col->addWidget(textLabel(Lang::txt(QStringLiteral("admin_bilgileri_aciklamasi")), 13, false));
     auto field = [&](const QString &label, const QString &hint, STextController *controller, const QString &name) {
@@ -788,9 +788,9 @@ QWidget *AdminValidate::_step3()
     auto *back = new QPushButton(Lang::txt(QStringLiteral("geri")));
     back->setObjectName(QStringLiteral("adminGeri"));
     back->setProperty("role", QStringLiteral("outlined"));
-    back->setIcon(glyphIcon(QStringLiteral("arrow_back"), ThemeApplier::colors().primary()));
+    back->setIcon(glyphIcon(Icons::arrow_back, ThemeApplier::colors().primary()));
     connect(back, &QPushButton::clicked, this, [this] { _goStep(2); });
-    auto *save = actionButton(QStringLiteral("adminTamamla"), QStringLiteral("tamamla"), QStringLiteral("check"),
+    auto *save = actionButton(QStringLiteral("adminTamamla"), QStringLiteral("tamamla"), Icons::check,
                               [this] { _sendUserInfoRequest(); }, m_saving, QStringLiteral("kaydediliyor"));
     row->addWidget(back, 1);
     row->addWidget(save, 2);
@@ -803,7 +803,7 @@ QWidget *AdminValidate::_stepSuccess()
     auto *w = new QWidget;
     w->setObjectName(QStringLiteral("adminBasarili"));
     auto *col = new QVBoxLayout(w);
-    col->addWidget(badge(QStringLiteral("verified"), kSuccessGreen));
+    col->addWidget(badge(Icons::verified, kSuccessGreen));
     auto *title = textLabel(Lang::txt(QStringLiteral("tebrikler")), 22, true);
     QPalette pal = title->palette();
     pal.setColor(QPalette::WindowText, kSuccessGreen);
@@ -819,7 +819,7 @@ QWidget *AdminValidate::_allReadyValidated()
     auto *w = new QWidget;
     w->setObjectName(QStringLiteral("adminZatenDogrulanmis"));
     auto *col = new QVBoxLayout(w);
-    col->addWidget(badge(QStringLiteral("verified"), kSuccessGreen));
+    col->addWidget(badge(Icons::verified, kSuccessGreen));
     col->addWidget(textLabel(Lang::txt(QStringLiteral("hesabiniz_daha_once_dogrulanidi")), 16, true));
     if (m_fromWebView)
         col->addWidget(textLabel(Lang::txt(QStringLiteral("sayfayi_kapatabilirsiniz")), 13, false));
@@ -835,7 +835,7 @@ QWidget *AdminValidate::_validateErrorView()
     auto *w = new QWidget;
     w->setObjectName(QStringLiteral("adminHataGorunumu"));
     auto *col = new QVBoxLayout(w);
-    col->addWidget(badge(QStringLiteral("warning"), ThemeApplier::colors().error()));
+    col->addWidget(badge(Icons::warning, ThemeApplier::colors().error()));
     auto *text = textLabel(m_error.value_or(QString()), 15, true);
     text->setObjectName(QStringLiteral("adminHata"));
     col->addWidget(text);

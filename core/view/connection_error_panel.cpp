@@ -75,8 +75,8 @@ void ApiErrorWidget::rebuild()
     auto *column = new QWidget;
     auto *layout = new QVBoxLayout(column);
     layout->setSpacing(12);
-    layout->addWidget(new SIconGlyph(connection ? QStringLiteral("signal_wifi_statusbar_connected_no_internet_4")
-                                                : QStringLiteral("gpp_maybe"),
+    layout->addWidget(new SIconGlyph(connection ? Icons::signal_wifi_statusbar_connected_no_internet_4
+                                                : Icons::gpp_maybe,
                                      connection ? scheme.primary() : scheme.error(), 96),
                       0, Qt::AlignHCenter);
     auto *title = SessionViewParts::text(Lang::txt(connection ? QStringLiteral("baglanti_hatasi") : QStringLiteral("hata")),

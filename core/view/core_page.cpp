@@ -86,7 +86,7 @@ GridSpans CorePage::bodySpans(bool rightBarWide)
     return columnSpans(8, rightBarWide ? 8 : 9, rightBarWide ? 9 : 10);
 }
 
-std::optional<QString> CorePage::moduleIcon(const QString &moduleCode)
+Icon CorePage::moduleIcon(const QString &moduleCode)
 {
     for (const auto &module : ModuleManager::extraModule) {
         if (module->moduleName() != moduleCode)
@@ -95,9 +95,9 @@ std::optional<QString> CorePage::moduleIcon(const QString &moduleCode)
             if (!entry.isLabel)
                 return entry.icon;
         }
-        return std::nullopt;
+        return {};
     }
-    return std::nullopt;
+    return {};
 }
 
 QWidget *CorePage::buildContent()
@@ -119,7 +119,7 @@ QWidget *CorePage::buildMenu(const QList<QWidget *> &nav)
         ModulMenuBilgisi info;
         info.baslik = Lang::txt(m_options.title);
         info.altBaslik = m_options.subtitle;
-        info.ikon = m_options.icon ? *m_options.icon : moduleIcon(m_options.moduleCode).value_or(QString());
+        info.ikon = m_options.icon ? m_options.icon : moduleIcon(m_options.moduleCode);
         info.sahne = m_options.menuSahnesi ? m_options.menuSahnesi(this) : nullptr;
         info.ogeler = nav;
         if (QWidget *own = tpl->modulMenusu(this, info))

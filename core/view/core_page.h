@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/theme/icons.h"
+
 #include "core/controls/responsive_grid.h"
 #include "core/mixin/manager.h"
 #include "core/mixin/page_key.h"
@@ -21,7 +23,7 @@ struct CorePageOptions
     std::function<QList<QWidget *>(QWidget *context)> getNav;
     std::function<QWidget *(QWidget *context, PageKeyPtr pageKey)> getBody;
     PageKeyPtr pageKey;
-    std::optional<QString> icon;         // nothing takes the module icon
+    Icon icon;                           // none takes the module icon
     QString subtitle;                    // already translated
     std::function<QWidget *(QWidget *context)> menuSahnesi;
 };
@@ -44,7 +46,7 @@ public:
     static GridSpans menuSpans(bool rightBarWide);
     static GridSpans bodySpans(bool rightBarWide);
     // The icon of the first non-heading main-navigation entry of the module named `moduleCode`.
-    static std::optional<QString> moduleIcon(const QString &moduleCode);
+    static Icon moduleIcon(const QString &moduleCode);
 
     // The row and its two cells; null when not permitted.
     ResponsiveGridLayout *grid() const { return m_grid; }

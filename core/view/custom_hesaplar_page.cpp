@@ -270,7 +270,7 @@ void CustomHesaplarPage::loginView()
     if (SettingController::langList.size() > 1)
         row->addWidget(languageChooser());
     auto *add = new SButton({.label = Lang::txt(QStringLiteral("hesap_ekle")),
-                             .icon = new SIconGlyph(QStringLiteral("add"), Qt::white, 20),
+                             .icon = new SIconGlyph(Icons::add, Qt::white, 20),
                              .onTab = [this] { hesapEkle(); },
                              .width = 180,
                              .height = 44});
@@ -339,7 +339,7 @@ QWidget *CustomHesaplarPage::accountCard(const AccountModel &account)
     labelled(QStringLiteral("kullanici_adi"), userText(account, QStringLiteral("username")));
     top->addLayout(lines, 1);
     if (account.lockPasswordEnable == true) {
-        auto *lock = new SIconGlyph(QStringLiteral("lock"), ink, 22);
+        auto *lock = new SIconGlyph(Icons::lock, ink, 22);
         lock->setObjectName(QStringLiteral("kilit"));
         top->addWidget(lock, 0, Qt::AlignTop);
     }
@@ -350,7 +350,7 @@ QWidget *CustomHesaplarPage::accountCard(const AccountModel &account)
     const int buttonWidth = (kCardWidth - 32 - 10) / 2;
     QPointer<CustomHesaplarPage> self(this);
     auto *remove = new SButton({.label = Lang::txt(QStringLiteral("oturumu_kapat")),
-                                .icon = new SIconGlyph(QStringLiteral("close"), Qt::white, 18),
+                                .icon = new SIconGlyph(Icons::close, Qt::white, 18),
                                 .onTab = [self, account] {
                                     if (self)
                                         self->hesapKapat(account);
@@ -360,7 +360,7 @@ QWidget *CustomHesaplarPage::accountCard(const AccountModel &account)
                                 .height = 40});
     remove->setObjectName(QStringLiteral("oturumuKapat"));
     auto *open = new SButton({.label = Lang::txt(QStringLiteral("giris_yap")),
-                              .icon = new SIconGlyph(QStringLiteral("login"), Qt::white, 18),
+                              .icon = new SIconGlyph(Icons::login, Qt::white, 18),
                               .onTab = [self, account] {
                                   if (self)
                                       self->girisYap(account);
@@ -450,7 +450,7 @@ QCoro::Task<std::optional<QString>> CustomHesaplarPage::askLockCode(QPointer<QWi
     close->setAutoDefault(false);
     close->setFixedSize(32, 32);
     close->setToolTip(Lang::txt(QStringLiteral("kapat")));
-    auto *closeGlyph = new SIconGlyph(QStringLiteral("close"), QColor(0x26, 0x32, 0x38), 20, close);
+    auto *closeGlyph = new SIconGlyph(Icons::close, QColor(0x26, 0x32, 0x38), 20, close);
     closeGlyph->setGeometry(6, 6, 20, 20);
     titleRow->addWidget(close);
     column->addLayout(titleRow);

@@ -75,8 +75,8 @@ void CustomLoginPage::loginView()
     back->setFlat(true);
     back->setFixedSize(40, 40);
     back->setCursor(Qt::PointingHandCursor);
-    auto *arrow = new SIconGlyph(layoutDirection() == Qt::RightToLeft ? QStringLiteral("arrow_forward")
-                                                                       : QStringLiteral("arrow_back"),
+    auto *arrow = new SIconGlyph(layoutDirection() == Qt::RightToLeft ? Icons::arrow_forward
+                                                                       : Icons::arrow_back,
                                  Qt::white, 24, back);
     arrow->setGeometry(8, 8, 24, 24);
     connect(back, &QPushButton::clicked, this, [this] { PageStack::pop(this); });
@@ -139,7 +139,7 @@ void CustomLoginPage::loginView()
     m_lockField = field(m_lockCode, QStringLiteral("giris_ekran_sifresi"), true, submit);
     m_lockField->setVisible(m_lockEnabled);
     auto *signIn = new SButton({.label = Lang::txt(QStringLiteral("giris_yap")),
-                                .icon = new SIconGlyph(QStringLiteral("login"), Qt::white, 20),
+                                .icon = new SIconGlyph(Icons::login, Qt::white, 20),
                                 .onTab = [this] { onSubmit(); },
                                 .width = 350,
                                 .height = 46});

@@ -50,7 +50,7 @@ protected:
 };
 
 // One line of the info box: a 16 px icon and a 13 pt text.
-QWidget *infoRow(const QString &icon, const QString &key)
+QWidget *infoRow(Icon icon, const QString &key)
 {
     auto *row = new QWidget;
     auto *layout = new QHBoxLayout(row);
@@ -76,7 +76,7 @@ public:
         setFixedSize(80, 80);
         auto *layout = new QVBoxLayout(this);
         layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(new SIconGlyph(QStringLiteral("autorenew"), ThemeApplier::colors().primary(), 40), 0,
+        layout->addWidget(new SIconGlyph(Icons::autorenew, ThemeApplier::colors().primary(), 40), 0,
                           Qt::AlignCenter);
     }
 
@@ -161,7 +161,7 @@ QVariantAnimation *AccountStep::fadeIn(QWidget *widget, int durationMs)
     return animation;
 }
 
-QPixmap AccountStep::glyph(const QString &icon, const QColor &color, int size)
+QPixmap AccountStep::glyph(Icon icon, const QColor &color, int size)
 {
     return SIconGlyph::pixmap(icon, color, size);
 }
@@ -184,7 +184,7 @@ FirstStartPage::FirstStartPage(QWidget *parent) : QWidget(parent), m_api(std::ma
     const ColorScheme scheme = ThemeApplier::colors();
 
     auto *close = SessionViewParts::textButton(QString(), this, [this] { AccountStep::leaveAccount(this); },
-                                               QStringLiteral("close"));
+                                               Icons::close);
     close->setObjectName(QStringLiteral("kapat"));
     QFont titleFont = font();
     titleFont.setPixelSize(17);
@@ -232,9 +232,9 @@ QWidget *FirstStartPage::buildCard()
     auto *infoColumn = new QVBoxLayout(info);
     infoColumn->setContentsMargins(14, 12, 14, 12);
     infoColumn->setSpacing(8);
-    infoColumn->addWidget(infoRow(QStringLiteral("autorenew"), QStringLiteral("sistem_hazirlanacak")));
-    infoColumn->addWidget(infoRow(QStringLiteral("schedule"), QStringLiteral("islem_birkac_dakika_surebilir")));
-    infoColumn->addWidget(infoRow(QStringLiteral("info_outline"), QStringLiteral("islem_sirasinda_sayfayi_kapatmayin")));
+    infoColumn->addWidget(infoRow(Icons::autorenew, QStringLiteral("sistem_hazirlanacak")));
+    infoColumn->addWidget(infoRow(Icons::schedule, QStringLiteral("islem_birkac_dakika_surebilir")));
+    infoColumn->addWidget(infoRow(Icons::info_outline, QStringLiteral("islem_sirasinda_sayfayi_kapatmayin")));
     column->addWidget(info);
 
     m_button = new QPushButton;
@@ -257,7 +257,7 @@ void FirstStartPage::syncButton()
         return;
     }
     m_button->setText(Lang::txt(QStringLiteral("sistemi_hemen_hazirla")));
-    m_button->setIcon(QIcon(AccountStep::glyph(QStringLiteral("autorenew"), ThemeApplier::colors().onPrimary())));
+    m_button->setIcon(QIcon(AccountStep::glyph(Icons::autorenew, ThemeApplier::colors().onPrimary())));
     m_button->setEnabled(true);
 }
 

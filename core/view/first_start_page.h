@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/theme/icons.h"
+
 #include <QPixmap>
 #include <QPointer>
 #include <QWidget>
@@ -34,7 +36,7 @@ void leaveAccount(QWidget *context);
 // Fades the widget in over the duration with an ease-out curve; the animation belongs to it.
 QVariantAnimation *fadeIn(QWidget *widget, int durationMs);
 // An icon font glyph as a picture for a button's icon.
-QPixmap glyph(const QString &icon, const QColor &color, int size = 18);
+QPixmap glyph(Icon icon, const QColor &color, int size = 18);
 // The card centred in a scroll area that fills the page, as wide as its maximum width allows.
 QWidget *centredCard(QWidget *card);
 }  // namespace AccountStep

@@ -46,7 +46,7 @@ protected:
         gradient.setColorAt(1, m_background);
         painter.fillRect(rect(), gradient);
         const QRectF icon(leftHand ? 0 : width() - 22, (height() - 22) / 2.0, 22, 22);
-        SIconGlyph::paintGlyph(painter, icon, leftHand ? QStringLiteral("chevron_left") : QStringLiteral("chevron_right"),
+        SIconGlyph::paintGlyph(painter, icon, leftHand ? Icons::chevron_left : Icons::chevron_right,
                                m_foreground);
     }
     void mousePressEvent(QMouseEvent *event) override

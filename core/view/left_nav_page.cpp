@@ -122,9 +122,9 @@ private:
 class SocialButton : public STappable
 {
 public:
-    SocialButton(QString icon, QWidget *parent = nullptr)
+    SocialButton(Icon icon, QWidget *parent = nullptr)
         : STappable(parent)
-        , m_icon(std::move(icon))
+        , m_icon(icon)
     {
         setFixedSize(32, 32);
     }
@@ -143,7 +143,7 @@ protected:
     }
 
 private:
-    QString m_icon;
+    Icon m_icon;
 };
 
 // The social-media block lays its buttons in a column when narrower than 100, else in a row
@@ -431,7 +431,7 @@ QList<QWidget *> LeftNavPage::getNavItems()
     };
 
     QList<QWidget *> items;
-    items << getButton(selectedKey, kHomeKey, kHomeKey, QStringLiteral("home"), dark, select(kHomeKey), 0, false);
+    items << getButton(selectedKey, kHomeKey, kHomeKey, Icons::home, dark, select(kHomeKey), 0, false);
 
     for (const auto &[key, nav] : ModuleNavManager::mainNavButtonMap) {
         if (answersHidden(nav.isHidden))
@@ -458,7 +458,7 @@ QList<QWidget *> LeftNavPage::getNavItems()
     const bool allOperations = isShowTumIslemler();
     if (allOperations) {
         items << gap(8) << divider() << gap(8);
-        items << getButton(selectedKey, kAllOperationsKey, QStringLiteral("yonetim"), QStringLiteral("settings"), dark,
+        items << getButton(selectedKey, kAllOperationsKey, QStringLiteral("yonetim"), Icons::settings, dark,
                            select(kAllOperationsKey), 0, false);
     }
     items << _sosyalMedya(!allOperations);
@@ -467,7 +467,7 @@ QList<QWidget *> LeftNavPage::getNavItems()
 }
 
 QWidget *LeftNavPage::getButton(const QString &selectedKey, const QString &pageKey, const QString &titleKey,
-                                const QString &icon, bool dark, std::function<void()> onTap, int badge,
+                                Icon icon, bool dark, std::function<void()> onTap, int badge,
                                 bool isSubParent)
 {
     LeftNavButtonParams params;
@@ -575,8 +575,8 @@ QWidget *LeftNavPage::divider()
 QWidget *LeftNavPage::_sosyalMedya(bool withDivider)
 {
     const RunConfiguration &config = RunConfiguration::current();
-    const QString instagramIcon = QStringLiteral("photo_camera");
-    const QString facebookIcon = QStringLiteral("facebook");
+    const Icon instagramIcon = Icons::photo_camera;
+    const Icon facebookIcon = Icons::facebook;
     auto *block = new QWidget;
     auto *column = new QVBoxLayout(block);
     column->setContentsMargins(0, 0, 0, 0);
@@ -615,7 +615,7 @@ QWidget *LeftNavPage::_sosyalMedya(bool withDivider)
     return block;
 }
 
-QWidget *LeftNavPage::_sosyalMedyaDugmesi(const QString &nameKey, const QString &icon, const QString &link)
+QWidget *LeftNavPage::_sosyalMedyaDugmesi(const QString &nameKey, Icon icon, const QString &link)
 {
     auto *button = new SocialButton(icon);
     button->setObjectName(QStringLiteral("social_") + nameKey);

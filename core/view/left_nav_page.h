@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/theme/icons.h"
+
 #include "core/controls/s_page_nav_button.h"
 
 #include <QPointer>
@@ -34,7 +36,7 @@ struct LeftNavButtonParams
 {
     QString pageKey;
     QString titleKey;
-    QString icon;
+    Icon icon;
     bool selected = false;
     bool compact = false;
     bool flat = false;
@@ -104,13 +106,13 @@ protected:
 private:
     QList<QWidget *> getNavItems();
     QWidget *getButton(const QString &selectedKey, const QString &pageKey, const QString &titleKey,
-                       const QString &icon, bool dark, std::function<void()> onTap, int badge,
+                       Icon icon, bool dark, std::function<void()> onTap, int badge,
                        bool isSubParent);
     void setPageEnable(const QString &pageKey);
     void setMenuEnable(const QString &pageKey, bool isSubParent);
     static bool isShowTumIslemler();
     QWidget *_sosyalMedya(bool withDivider);
-    static QWidget *_sosyalMedyaDugmesi(const QString &nameKey, const QString &icon, const QString &link);
+    static QWidget *_sosyalMedyaDugmesi(const QString &nameKey, Icon icon, const QString &link);
     static bool _duz();
     QWidget *heading(const QString &titleKey, bool flat);
     static QWidget *divider();

@@ -104,7 +104,7 @@ protected:
     {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        SIconGlyph::paintGlyph(painter, rect(), QStringLiteral("person_outline"),
+        SIconGlyph::paintGlyph(painter, rect(), Icons::person_outline,
                                QColor::fromRgba(liveChannelConnected() ? LeftSidebarUserBox::kConnected
                                                                        : LeftSidebarUserBox::kDisconnected));
     }
@@ -387,7 +387,7 @@ QWidget *LeftSidebar::accountSwitch()
     layout->setContentsMargins(0, 4, 0, 4);
     layout->setSpacing(6);
     layout->addStretch();
-    auto *icon = new SIconGlyph(QStringLiteral("logout"), error, 20);
+    auto *icon = new SIconGlyph(Icons::logout, error, 20);
     icon->setFixedSize(20, 20);
     layout->addWidget(icon);
     if (!m_compact) {

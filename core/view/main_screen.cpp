@@ -246,7 +246,7 @@ QWidget *MainScreen::buildSessionError()
         // The user may not use the panel: a lock notice with the way out.
         auto *column = new QWidget;
         auto *layout = new QVBoxLayout(column);
-        layout->addWidget(new SIconGlyph(QStringLiteral("lock"), ThemeApplier::colors().onSurfaceVariant(), 64), 0,
+        layout->addWidget(new SIconGlyph(Icons::lock, ThemeApplier::colors().onSurfaceVariant(), 64), 0,
                           Qt::AlignHCenter);
         layout->addWidget(SessionViewParts::text(
             Lang::txt(QStringLiteral("yeni_yetkilerden_panel_goruntuleme_yetkisi_verilme")), 14));

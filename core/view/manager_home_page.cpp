@@ -108,7 +108,7 @@ QWidget *warningPanel()
     auto *column = new QVBoxLayout(panel);
     column->setContentsMargins(32, 32, 32, 32);
     column->setSpacing(0);
-    column->addWidget(new SIconGlyph(QStringLiteral("warning"), scheme.error(), 64), 0, Qt::AlignHCenter);
+    column->addWidget(new SIconGlyph(Icons::warning, scheme.error(), 64), 0, Qt::AlignHCenter);
     column->addSpacing(16);
     auto text = [](const QString &value, int pixels, const QColor &color, QFont::Weight weight) {
         auto *label = new QLabel(value);
@@ -325,7 +325,7 @@ void ManagerHomePage::buildAppBar()
             menu->setFixedSize(kAppBarHeight, kAppBarHeight);
             auto *iconLayout = new QHBoxLayout(menu);
             iconLayout->setContentsMargins(0, 0, 0, 0);
-            auto *glyph = new SIconGlyph(mobileNavOpen ? QStringLiteral("close") : QStringLiteral("menu"), foreground,
+            auto *glyph = new SIconGlyph(mobileNavOpen ? Icons::close : Icons::menu, foreground,
                                          28, menu);
             glyph->setAttribute(Qt::WA_TransparentForMouseEvents);
             iconLayout->addWidget(glyph, 0, Qt::AlignCenter);
@@ -353,7 +353,7 @@ void ManagerHomePage::buildAppBar()
     }
     if (!ModuleManager::getRightBar().isEmpty()) {
         const QColor toggleColor = custom.appBarForeground.value_or(Qt::white);
-        auto *toggle = new SIconButton(QStringLiteral("view_sidebar"), QColor(255, 255, 255, 38), [this] {
+        auto *toggle = new SIconButton(Icons::view_sidebar, QColor(255, 255, 255, 38), [this] {
             if (m_layout)
                 m_layout->setRightNav(!m_layout->rightNav);
         }, toggleColor, true, items);

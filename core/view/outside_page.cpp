@@ -42,7 +42,7 @@ private:
 };
 
 // A flat button whose content is a row of an icon and an optional text.
-QPushButton *flatButton(const QString &icon, const QColor &color, QLabel *text, const QString &name)
+QPushButton *flatButton(Icon icon, const QColor &color, QLabel *text, const QString &name)
 {
     auto *button = new QPushButton;
     button->setObjectName(name);
@@ -122,13 +122,13 @@ QWidget *OutsidePage::buildHeader(const HeaderOptions &options, std::function<vo
                 title->hide();
         }
     }
-    QPushButton *back = flatButton(QStringLiteral("arrow_back"), foreground, title, QStringLiteral("headerBack"));
+    QPushButton *back = flatButton(Icons::arrow_back, foreground, title, QStringLiteral("headerBack"));
     back->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     QObject::connect(back, &QPushButton::clicked, strip, [onBack] { onBack(); });
     row->addWidget(back, 1);
     if (options.gapBeforeClose)
         row->addSpacing(10);
-    QPushButton *close = flatButton(QStringLiteral("clear"), foreground, nullptr, QStringLiteral("headerClose"));
+    QPushButton *close = flatButton(Icons::clear, foreground, nullptr, QStringLiteral("headerClose"));
     close->setFixedWidth(52);
     QObject::connect(close, &QPushButton::clicked, strip, [onClose] { onClose(); });
     row->addWidget(close);

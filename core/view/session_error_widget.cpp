@@ -36,7 +36,7 @@ SessionErrorWidget::SessionErrorWidget(QWidget *parent)
     auto *content = new QWidget;
     auto *column = new QVBoxLayout(content);
     column->setSpacing(10);
-    column->addWidget(new SIconGlyph(QStringLiteral("gpp_maybe"), scheme.error(), 120), 0, Qt::AlignHCenter);
+    column->addWidget(new SIconGlyph(Icons::gpp_maybe, scheme.error(), 120), 0, Qt::AlignHCenter);
     column->addWidget(SessionViewParts::text(Lang::txt(QStringLiteral("oturumunuz_kapanmis")), 25, true));
     column->addWidget(SessionViewParts::text(Lang::txt(QStringLiteral("yeniden_giris_yapin")), 14));
 
@@ -93,7 +93,7 @@ void SessionErrorWidget::rebuildCard()
     layout->addWidget(button, 0, Qt::AlignHCenter);
     layout->addWidget(new SDivider);
     auto *home = SessionViewParts::textButton(Lang::txt(QStringLiteral("anasayfaya_don")), this,
-                                              [this] { anasayfayaDon(); }, QStringLiteral("home"));
+                                              [this] { anasayfayaDon(); }, Icons::home);
     home->setObjectName(QStringLiteral("anasayfayaDon"));
     layout->addWidget(home, 0, Qt::AlignHCenter);
 }

@@ -69,16 +69,16 @@ QLabel *text(const QString &value, int pixelSize, bool bold, std::optional<QColo
 }
 
 QPushButton *textButton(const QString &label, QObject *receiver, std::function<void()> action,
-                        const QString &iconName)
+                        Icon icon)
 {
     auto *button = new QPushButton(label);
     button->setProperty("role", QStringLiteral("text"));
     button->setFlat(true);
     button->setCursor(Qt::PointingHandCursor);
-    if (!iconName.isEmpty()) {
+    if (!icon.isNull()) {
         // The icon font's glyph drawn once into the button's icon, in the caption's colour.
         const int size = 18;
-        button->setIcon(QIcon(SIconGlyph::pixmap(iconName, ThemeApplier::colors().onSurface(), size,
+        button->setIcon(QIcon(SIconGlyph::pixmap(icon, ThemeApplier::colors().onSurface(), size,
                                                  button->devicePixelRatioF())));
         button->setIconSize(QSize(size, size));
     }

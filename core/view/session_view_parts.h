@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/theme/icons.h"
+
 #include <QColor>
 #include <QObject>
 #include <QString>
@@ -17,7 +19,7 @@ namespace SessionViewParts {
 QLabel *text(const QString &value, int pixelSize, bool bold = false, std::optional<QColor> color = std::nullopt);
 // A flat text button that runs the action when clicked.
 QPushButton *textButton(const QString &label, QObject *receiver, std::function<void()> action,
-                        const QString &iconName = {});
+                        Icon icon = {});
 // The content centred in a scroll area that fills its parent; the column keeps the margins.
 QWidget *centredScroll(QWidget *content, int margin = 0);
 // An indefinite progress bar.

@@ -110,7 +110,7 @@ private:
 };
 
 // A muted box with a centred icon: the empty or broken picture, the video and web page tiles.
-QWidget *iconTile(const QString &icon, int size, const QColor &background, const QColor &color)
+QWidget *iconTile(Icon icon, int size, const QColor &background, const QColor &color)
 {
     auto *tile = new QWidget;
     tile->setAutoFillBackground(true);
@@ -123,7 +123,7 @@ QWidget *iconTile(const QString &icon, int size, const QColor &background, const
 }
 
 // A small chip with an icon and a text laid over a media item.
-QPushButton *chip(const QString &objectName, const QString &text, const QString &icon, std::function<void()> onTap)
+QPushButton *chip(const QString &objectName, const QString &text, Icon icon, std::function<void()> onTap)
 {
     auto *button = new QPushButton(text);
     button->setObjectName(objectName);
@@ -254,7 +254,7 @@ DuyuruBody::DuyuruBody(ParseObject announcement, bool confirming, std::function<
         button->setEnabled(false);
     } else {
         button->setText(buttonLabel());
-        button->setIcon(QIcon(AccountStep::glyph(QStringLiteral("check"), ThemeApplier::colors().onPrimary())));
+        button->setIcon(QIcon(AccountStep::glyph(Icons::check, ThemeApplier::colors().onPrimary())));
         connect(button, &QPushButton::clicked, this, [onConfirm = std::move(onConfirm)] { onConfirm(); });
     }
     column->addWidget(button);
@@ -401,9 +401,9 @@ QWidget *DuyuruBody::buildMediaWidget(const QJsonObject &item)
         tile->setPalette(palette);
         auto *layout = new QGridLayout(tile);
         layout->setContentsMargins(8, 8, 8, 8);
-        layout->addWidget(new SIconGlyph(QStringLiteral("play_circle_outline"), Qt::white, 56), 0, 0, Qt::AlignCenter);
+        layout->addWidget(new SIconGlyph(Icons::play_circle_outline, Qt::white, 56), 0, 0, Qt::AlignCenter);
         if (hasAction)
-            layout->addWidget(chip(QStringLiteral("detay"), QStringLiteral("Detay"), QStringLiteral("open_in_new"), itemAction),
+            layout->addWidget(chip(QStringLiteral("detay"), QStringLiteral("Detay"), Icons::open_in_new, itemAction),
                               0, 0, Qt::AlignTop | Qt::AlignLeft);
         return tile;
     }
@@ -412,8 +412,8 @@ QWidget *DuyuruBody::buildMediaWidget(const QJsonObject &item)
         tile->setObjectName(QStringLiteral("iframe"));
         auto *layout = new QGridLayout(tile);
         layout->setContentsMargins(8, 8, 8, 8);
-        layout->addWidget(iconTile(QStringLiteral("language"), 56, muted, scheme.primary()), 0, 0);
-        layout->addWidget(chip(QStringLiteral("tamEkran"), QStringLiteral("Tam Ekran"), QStringLiteral("open_in_full"),
+        layout->addWidget(iconTile(Icons::language, 56, muted, scheme.primary()), 0, 0);
+        layout->addWidget(chip(QStringLiteral("tamEkran"), QStringLiteral("Tam Ekran"), Icons::open_in_full,
                                [url] { openIframe(url); }),
                           0, 0, Qt::AlignTop | Qt::AlignRight);
         return tile;
@@ -427,12 +427,12 @@ QWidget *DuyuruBody::buildMediaWidget(const QJsonObject &item)
         options.source = url;
         options.fit = ImageFit::cover;
         options.thumb = false;
-        options.placeholder = [muted, scheme] { return iconTile(QStringLiteral("broken_image"), 48, muted, scheme.outline()); };
+        options.placeholder = [muted, scheme] { return iconTile(Icons::broken_image, 48, muted, scheme.outline()); };
         auto *image = new SImage(options);
         image->setAttribute(Qt::WA_TransparentForMouseEvents);
         layout->addWidget(image);
     } else {
-        layout->addWidget(iconTile(QStringLiteral("broken_image"), 48, muted, scheme.outline()));
+        layout->addWidget(iconTile(Icons::broken_image, 48, muted, scheme.outline()));
     }
     return tile;
 }
@@ -464,13 +464,13 @@ QWidget *DuyuruBody::buildThumb(const QJsonObject &item, int index)
         image->setAttribute(Qt::WA_TransparentForMouseEvents);
         layout->addWidget(image, 0, 0);
     } else {
-        layout->addWidget(iconTile(QString(), 1, tint, tint), 0, 0);
+        layout->addWidget(iconTile(Icon(), 1, tint, tint), 0, 0);
     }
-    const QString icon = type == QLatin1String("video")    ? QStringLiteral("play_arrow")
-                         : type == QLatin1String("iframe") ? QStringLiteral("language")
-                                                           : QStringLiteral("image");
+    const Icon icon = type == QLatin1String("video")    ? Icons::play_arrow
+                      : type == QLatin1String("iframe") ? Icons::language
+                                                        : Icons::image;
     auto *glyph = new SIconGlyph(icon, shown ? scheme.primary() : scheme.onSurface(), 20);
-    glyph->setObjectName(icon);
+    glyph->setObjectName(icon.name());
     layout->addWidget(glyph, 0, 0, Qt::AlignCenter);
     thumb->setProperty("secili", shown);
     return thumb;
@@ -511,16 +511,16 @@ void DuyuruBody::refreshItemAction()
     const QString html = item.value(QStringLiteral("html")).toString();
     const QString link = item.value(QStringLiteral("link")).toString();
     QString text;
-    QString icon;
+    Icon icon;
     std::function<void()> action;
     QPointer<DuyuruBody> self(this);
     if (type == QLatin1String("iframe")) {
         text = QStringLiteral("Sayfayı Aç");
-        icon = QStringLiteral("language");
+        icon = Icons::language;
         action = [url] { openIframe(url); };
     } else if (!html.isEmpty() || !link.isEmpty()) {
         text = html.isEmpty() ? QStringLiteral("Bağlantıya Git") : QStringLiteral("İçeriği Görüntüle");
-        icon = html.isEmpty() ? QStringLiteral("open_in_new") : QStringLiteral("article");
+        icon = html.isEmpty() ? Icons::open_in_new : Icons::article;
         action = [self, html, link] {
             if (self)
                 handleItemTap(self, html, link);
@@ -562,7 +562,7 @@ SistemDuyuruPage::SistemDuyuruPage(QWidget *parent) : QWidget(parent), m_api(std
     close->setObjectName(QStringLiteral("kapat"));
     close->setFlat(true);
     close->setCursor(Qt::PointingHandCursor);
-    close->setIcon(QIcon(AccountStep::glyph(QStringLiteral("close"), scheme.onPrimary(), 22)));
+    close->setIcon(QIcon(AccountStep::glyph(Icons::close, scheme.onPrimary(), 22)));
     close->setIconSize(QSize(22, 22));
     connect(close, &QPushButton::clicked, this, [this] { AccountStep::leaveAccount(this); });
     m_title = new QLabel;

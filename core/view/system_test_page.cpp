@@ -54,7 +54,7 @@ QColor frameColor(TestState state, const ColorScheme &scheme)
 class PulsingGlyph : public QWidget
 {
 public:
-    PulsingGlyph(const QString &icon, const QColor &color, int size, QVariantAnimation *pulse)
+    PulsingGlyph(Icon icon, const QColor &color, int size, QVariantAnimation *pulse)
         : m_icon(icon), m_color(color)
     {
         setFixedSize(size, size);
@@ -74,7 +74,7 @@ protected:
     }
 
 private:
-    QString m_icon;
+    Icon m_icon;
     QColor m_color;
     double m_opacity = 1.0;
 };
@@ -84,7 +84,7 @@ class TestCard : public QWidget
 {
 public:
     // While running, the card's icon pulses with the page's animation.
-    TestCard(TestState state, const QString &icon, const QString &title, QWidget *body, QVariantAnimation *pulse)
+    TestCard(TestState state, Icon icon, const QString &title, QWidget *body, QVariantAnimation *pulse)
         : m_state(state)
     {
         setObjectName(QStringLiteral("testCard"));
@@ -303,7 +303,7 @@ void SystemTestPage::redraw()
     auto *header = new QWidget;
     auto *headerRow = new QHBoxLayout(header);
     headerRow->setContentsMargins(0, 0, 0, 0);
-    headerRow->addWidget(new SIconGlyph(QStringLiteral("radar"), scheme.primary(), 32));
+    headerRow->addWidget(new SIconGlyph(Icons::radar, scheme.primary(), 32));
     auto *texts = new QVBoxLayout;
     auto *title = new QLabel(Lang::txt(QStringLiteral("sistem_testi")));
     QFont titleFont = title->font();
@@ -316,7 +316,7 @@ void SystemTestPage::redraw()
     texts->addWidget(explanation);
     headerRow->addLayout(texts, 1);
     if (m_running) {
-        auto *dot = new PulsingGlyph(QStringLiteral("circle"), scheme.primary(), 12, m_pulse);
+        auto *dot = new PulsingGlyph(Icons::circle, scheme.primary(), 12, m_pulse);
         dot->setObjectName(QStringLiteral("runningDot"));
         headerRow->addWidget(dot);
     }
@@ -347,12 +347,12 @@ QWidget *SystemTestPage::internetCard()
         const bool ok = m_internet.state == TestState::success;
         const QColor color = ok ? scheme.primary() : scheme.error();
         const QString key = internetStatusKey(m_internet.status);
-        body = stateRow(new SIconGlyph(ok ? QStringLiteral("check_circle") : QStringLiteral("cancel"), color, 20),
+        body = stateRow(new SIconGlyph(ok ? Icons::check_circle : Icons::cancel, color, 20),
                         key.isEmpty() ? QStringLiteral("—") : Lang::txt(key), color);
         break;
     }
     }
-    auto *card = new TestCard(m_internet.state, QStringLiteral("wifi"), Lang::txt(QStringLiteral("internet_baglantisi")),
+    auto *card = new TestCard(m_internet.state, Icons::wifi, Lang::txt(QStringLiteral("internet_baglantisi")),
                               body, m_pulse);
     card->setObjectName(QStringLiteral("internetCard"));
     return card;
@@ -372,14 +372,14 @@ QWidget *SystemTestPage::serverCard(const ServerTestResult &server)
         column->addWidget(stateRow(SessionViewParts::busyCircle(18), Lang::txt(QStringLiteral("sunucuya_baglaniliyor"))));
         break;
     case TestState::success:
-        column->addWidget(stateRow(new SIconGlyph(QStringLiteral("check_circle"), scheme.primary(), 20),
+        column->addWidget(stateRow(new SIconGlyph(Icons::check_circle, scheme.primary(), 20),
                                    QStringLiteral("HTTP ") + QString::number(server.httpStatus.value_or(0)),
                                    scheme.primary()));
         break;
     case TestState::failed: {
         const QString text = server.error && !server.error->isEmpty() ? server.error->section(QLatin1Char('\n'), 0, 0)
                                                                       : Lang::txt(QStringLiteral("baglanti_hatasi"));
-        column->addWidget(stateRow(new SIconGlyph(QStringLiteral("cancel"), scheme.error(), 20), text, scheme.error()));
+        column->addWidget(stateRow(new SIconGlyph(Icons::cancel, scheme.error(), 20), text, scheme.error()));
         break;
     }
     }
@@ -393,7 +393,7 @@ QWidget *SystemTestPage::serverCard(const ServerTestResult &server)
         pill->setContentsMargins(8, 2, 8, 2);
         column->addWidget(pill, 0, Qt::AlignLeading);
     }
-    auto *card = new TestCard(server.state, QStringLiteral("dns"), server.label, body, m_pulse);
+    auto *card = new TestCard(server.state, Icons::dns, server.label, body, m_pulse);
     card->setObjectName(QStringLiteral("serverCard"));
     return card;
 }
@@ -404,7 +404,7 @@ QWidget *SystemTestPage::warningBox()
     auto *box = new QWidget;
     box->setObjectName(QStringLiteral("internetWarning"));
     auto *row = new QHBoxLayout(box);
-    row->addWidget(new SIconGlyph(QStringLiteral("wifi_off"), scheme.error(), 32));
+    row->addWidget(new SIconGlyph(Icons::wifi_off, scheme.error(), 32));
     auto *texts = new QVBoxLayout;
     texts->addWidget(SessionViewParts::text(Lang::txt(QStringLiteral("internetiniz_yok")), 16, true, scheme.error()));
     texts->addWidget(SessionViewParts::text(Lang::txt(QStringLiteral("interneti_kontrol_edin")), 14));

@@ -45,7 +45,7 @@ protected:
 class BarIconButton : public QAbstractButton
 {
 public:
-    BarIconButton(QString iconName, QWidget *parent) : QAbstractButton(parent), m_iconName(std::move(iconName))
+    BarIconButton(Icon icon, QWidget *parent) : QAbstractButton(parent), m_iconName(icon)
     {
         setFixedSize(40, 40);
         setCursor(Qt::PointingHandCursor);
@@ -75,7 +75,7 @@ protected:
     }
 
 private:
-    QString m_iconName;
+    Icon m_iconName;
 };
 
 // The form's card: the theme's surface on a soft shadow, with room for the shadow around it.
@@ -110,7 +110,7 @@ public:
     IconBadge()
     {
         setFixedSize(kBadgeSize, kBadgeSize);
-        auto *icon = new SIconGlyph(QStringLiteral("security"), ThemeApplier::colors().primary(), 48, this);
+        auto *icon = new SIconGlyph(Icons::security, ThemeApplier::colors().primary(), 48, this);
         icon->setGeometry((kBadgeSize - 48) / 2, (kBadgeSize - 48) / 2, 48, 48);
     }
 
@@ -142,7 +142,7 @@ ZorunluSifreDegistirPage::ZorunluSifreDegistirPage(QWidget *parent)
     auto *bar = new StepAppBar;
     auto *barRow = new QHBoxLayout(bar);
     barRow->setContentsMargins(8, 0, 8, 0);
-    auto *signOut = new BarIconButton(QStringLiteral("logout"), bar);
+    auto *signOut = new BarIconButton(Icons::logout, bar);
     signOut->setObjectName(QStringLiteral("oturumuKapat"));
     signOut->setToolTip(Lang::txt(QStringLiteral("oturumu_kapat")));
     connect(signOut, &QAbstractButton::clicked, this, [this] { _girisEkraninaDon(); });
@@ -217,7 +217,7 @@ void ZorunluSifreDegistirPage::rebuildSaveButton()
         params.label = Lang::txt(QStringLiteral("lutfen_bekleyin"));
     } else {
         params.label = Lang::txt(QStringLiteral("sifremi_degistir"));
-        params.icon = new SIconGlyph(QStringLiteral("lock_reset"), Qt::white, 20);
+        params.icon = new SIconGlyph(Icons::lock_reset, Qt::white, 20);
         params.onTab = [self = QPointer<ZorunluSifreDegistirPage>(this)] {
             if (self)
                 self->_kaydet();

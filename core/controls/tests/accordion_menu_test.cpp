@@ -49,7 +49,7 @@ protected:
     static AccordionMenuItem item(const QString &title, bool hidden = false,
                                   std::function<void(QWidget *)> onTap = {})
     {
-        return AccordionMenuItem{title, QStringLiteral("list"), std::move(onTap),
+        return AccordionMenuItem{title, Icons::list, std::move(onTap),
                                  [hidden] { return hidden; }};
     }
 };
@@ -67,7 +67,7 @@ TEST_F(AccordionMenuTest, AllEntriesHiddenDrawsNothing)
                                   {"always open", {.alwaysOpen = true}}};
     for (const HiddenCase &c : cases) {
         SCOPED_TRACE(c.name);
-        AccordionMenu menu("Raporlar", "folder", "folder_open", {item("A", true), item("B", true)}, c.options);
+        AccordionMenu menu("Raporlar", Icons::folder, Icons::folder_open, {item("A", true), item("B", true)}, c.options);
         EXPECT_TRUE(menu.shownButtons().isEmpty());
         EXPECT_EQ(menu.heading(), nullptr);
         EXPECT_TRUE(menu.findChildren<SPageNavButton *>().isEmpty());
@@ -77,7 +77,7 @@ TEST_F(AccordionMenuTest, AllEntriesHiddenDrawsNothing)
 
 TEST_F(AccordionMenuTest, AlwaysOpenShowsItsEntriesWithoutHeadingWhateverItDeclares)
 {
-    AccordionMenu menu("Raporlar", "folder", "folder_open", {item("A"), item("B", true), item("C")},
+    AccordionMenu menu("Raporlar", Icons::folder, Icons::folder_open, {item("A"), item("B", true), item("C")},
                        {.initiallyOpen = false, .alwaysOpen = true});
     EXPECT_TRUE(menu.notifier()->isOpen);
     EXPECT_EQ(menu.heading(), nullptr);
@@ -89,16 +89,16 @@ TEST_F(AccordionMenuTest, AlwaysOpenShowsItsEntriesWithoutHeadingWhateverItDecla
 
 TEST_F(AccordionMenuTest, HeadingFoldsAndUnfoldsTheEntries)
 {
-    AccordionMenu menu("Raporlar", "folder", "folder_open", {item("A"), item("B")});
+    AccordionMenu menu("Raporlar", Icons::folder, Icons::folder_open, {item("A"), item("B")});
     menu.show();
     ASSERT_NE(menu.heading(), nullptr);
     EXPECT_FALSE(menu.notifier()->isOpen);
     EXPECT_TRUE(menu.shownButtons().isEmpty());
-    EXPECT_EQ(static_cast<SPageNavButtonBase *>(menu.heading())->icon(), "folder");
+    EXPECT_EQ(static_cast<SPageNavButtonBase *>(menu.heading())->icon(), Icons::folder);
 
     QTest::mouseClick(menu.heading(), Qt::LeftButton);
     ASSERT_TRUE(waitUntil([&] { return menu.shownButtons().size() == 2; }));
-    EXPECT_EQ(static_cast<SPageNavButtonBase *>(menu.heading())->icon(), "folder_open");
+    EXPECT_EQ(static_cast<SPageNavButtonBase *>(menu.heading())->icon(), Icons::folder_open);
     EXPECT_EQ(static_cast<SPageNavButtonBase *>(menu.heading())->look(), SPageNavLook::secondary);
 
     QTest::mouseClick(menu.heading(), Qt::LeftButton);
@@ -110,7 +110,7 @@ TEST_F(AccordionMenuTest, ActionRunsWithTheHelpCodeOfItsTitlePendingUntilTheCurr
     YardimController::registerPages({{"uye_listesi", "Üye Listesi", "Üyeler", "uye"}});
     std::optional<QString> seen;
     QWidget *seenContext = nullptr;
-    AccordionMenu menu("Üyeler", "people", "people", {item("Üye Listesi", false, [&](QWidget *context) {
+    AccordionMenu menu("Üyeler", Icons::people, Icons::people, {item("Üye Listesi", false, [&](QWidget *context) {
                            seen = ShellState::pendingHelpCode;
                            seenContext = context;
                        })},
@@ -141,12 +141,12 @@ TEST_F(AccordionMenuTest, ActiveTemplateGetsTheVisibleGroupToDraw)
 {
     auto tpl = std::make_shared<NavTemplate>();
     runTask(ThemeManager::instance().registerTemplates({tpl}));
-    AccordionMenu menu("Raporlar", "folder", "folder_open", {item("A"), item("B", true), item("C")},
+    AccordionMenu menu("Raporlar", Icons::folder, Icons::folder_open, {item("A"), item("B", true), item("C")},
                        {.initiallyOpen = true});
     ASSERT_EQ(tpl->groups.size(), 1);
     const NavGrubu &group = tpl->groups.first();
     EXPECT_EQ(group.baslik, "Raporlar");
-    EXPECT_EQ(group.ikon, "folder");
+    EXPECT_EQ(group.ikon, Icons::folder);
     EXPECT_TRUE(group.katlanabilir);
     EXPECT_TRUE(group.acik);
     ASSERT_EQ(group.ogeler.size(), 2);
@@ -156,7 +156,7 @@ TEST_F(AccordionMenuTest, ActiveTemplateGetsTheVisibleGroupToDraw)
     EXPECT_EQ(menu.heading(), nullptr);
 
     // Nothing visible: the template is not asked.
-    AccordionMenu empty("Bos", "folder", "folder_open", {item("A", true)}, {.alwaysOpen = true});
+    AccordionMenu empty("Bos", Icons::folder, Icons::folder_open, {item("A", true)}, {.alwaysOpen = true});
     EXPECT_EQ(tpl->groups.size(), 1);
 }
 
@@ -165,12 +165,12 @@ TEST_F(AccordionMenuTest, NavButtonsOfferTheirRowToTheTemplateFirst)
     auto tpl = std::make_shared<NavTemplate>();
     runTask(ThemeManager::instance().registerTemplates({tpl}));
     int taps = 0;
-    SPageNavButton plain("Liste", "list", [&](bool, const QString &) { ++taps; }, "chevron_right");
-    SPageNavButtonActive active("Secili", "star", {});
-    SPageNavButtonSecondary secondary("Baslik", "folder", {}, true);
+    SPageNavButton plain("Liste", Icons::list, [&](bool, const QString &) { ++taps; }, Icons::chevron_right);
+    SPageNavButtonActive active("Secili", Icons::star, {});
+    SPageNavButtonSecondary secondary("Baslik", Icons::folder, {}, true);
     ASSERT_EQ(tpl->rows.size(), 3);
     EXPECT_EQ(tpl->rows[0].tur, NavSatirTuru::normal);
-    EXPECT_EQ(tpl->rows[0].sagIkon, "chevron_right");
+    EXPECT_EQ(tpl->rows[0].sagIkon, Icons::chevron_right);
     EXPECT_TRUE(static_cast<bool>(tpl->rows[0].onTap));
     EXPECT_FALSE(tpl->rows[0].kalin);
     EXPECT_EQ(tpl->rows[1].tur, NavSatirTuru::aktif);
@@ -184,7 +184,7 @@ TEST_F(AccordionMenuTest, NavButtonsOfferTheirRowToTheTemplateFirst)
     EXPECT_EQ(taps, 1);
 
     tpl->drawRows = true;
-    SPageNavButton drawn("Liste", "list", [&](bool, const QString &) { ++taps; });
+    SPageNavButton drawn("Liste", Icons::list, [&](bool, const QString &) { ++taps; });
     ASSERT_NE(drawn.templateWidget(), nullptr);
     EXPECT_EQ(static_cast<QLabel *>(drawn.templateWidget())->text(), "Liste");
 }

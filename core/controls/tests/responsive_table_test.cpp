@@ -340,7 +340,7 @@ TEST(ResponsiveTableTest, PaintsEveryCellKindInTheThemeColours)
             break;
         case 2:
             cell.kind = ReportCell::Kind::icon;
-            cell.icon = QStringLiteral("check_circle");
+            cell.icon = Icons::check_circle;
             cell.iconColor = QColor("#2E7D32");
             break;
         case 3:

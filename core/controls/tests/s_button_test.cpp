@@ -137,11 +137,11 @@ TEST_F(SButtonTest, PressRunsTheActionByMouseAndKeyboardAndWithoutActionNothingH
 TEST_F(SButtonTest, IconDataWinsOverIconControl)
 {
     auto *own = new QLabel(QStringLiteral("own"));
-    SButton button(SButton::Params{.label = QStringLiteral("A"), .icon = own, .iconData = QStringLiteral("save"),
+    SButton button(SButton::Params{.label = QStringLiteral("A"), .icon = own, .iconData = Icons::save,
                                    .iconColor = Qt::yellow});
     auto *glyph = qobject_cast<SIconGlyph *>(button.shownIcon());
     ASSERT_NE(glyph, nullptr);
-    EXPECT_EQ(glyph->iconData(), QStringLiteral("save"));
+    EXPECT_EQ(glyph->iconData(), Icons::save);
     EXPECT_EQ(glyph->color(), QColor(Qt::yellow));
     EXPECT_FALSE(own->isVisible());
 
@@ -257,10 +257,10 @@ TEST_F(SButtonTest, GradientButtonTranslatesOnlyWhenAsked)
 TEST_F(SButtonTest, IconButtonBorderAndPress)
 {
     int presses = 0;
-    SIconButton framed(QStringLiteral("edit"), Qt::yellow, [&] { ++presses; });
+    SIconButton framed(Icons::edit, Qt::yellow, [&] { ++presses; });
     EXPECT_EQ(framed.size(), QSize(35, 35));
     EXPECT_EQ(framed.borderColor(), primary());
-    SIconButton bare(QStringLiteral("edit"), Qt::yellow, {}, Qt::black, true);
+    SIconButton bare(Icons::edit, Qt::yellow, {}, Qt::black, true);
     EXPECT_FALSE(bare.borderColor().has_value());
     EXPECT_EQ(bare.iconColor(), QColor(Qt::black));
     framed.show();
@@ -300,9 +300,9 @@ TEST_F(SButtonTest, IconGapSitsOnTheEndSideAndForContentAlwaysOnTheRight)
         host.setLayoutDirection(c.direction);
         SButtonBase *button = nullptr;
         if (c.content) {
-            button = new SButtonContent(QStringLiteral("Yeni"), {.iconData = QStringLiteral("add"), .width = 200}, &host);
+            button = new SButtonContent(QStringLiteral("Yeni"), {.iconData = Icons::add, .width = 200}, &host);
         } else {
-            button = new SButton(SButton::Params{.label = QStringLiteral("Yeni"), .iconData = QStringLiteral("add"),
+            button = new SButton(SButton::Params{.label = QStringLiteral("Yeni"), .iconData = Icons::add,
                                                  .width = 200},
                                  &host);
         }

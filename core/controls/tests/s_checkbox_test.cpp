@@ -151,7 +151,7 @@ TEST(SCheckCardTest, InnerSpaceAndTapReportsTheNegation)
     QList<bool> reported;
     SCheckCard compact(true, [&](bool v) { reported << v; });
     EXPECT_EQ(compact.innerSpace(), QMargins(6, 6, 6, 6));
-    SCheckCard withIcon(false, [&](bool v) { reported << v; }, {.icon = QStringLiteral("cancel")});
+    SCheckCard withIcon(false, [&](bool v) { reported << v; }, {.icon = Icons::cancel});
     EXPECT_EQ(withIcon.innerSpace(), QMargins(14, 11, 14, 11));
     compact.show();
     QTest::mouseClick(&compact, Qt::LeftButton);

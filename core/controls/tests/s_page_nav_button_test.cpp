@@ -53,9 +53,9 @@ protected:
 TEST_F(PageNavButtonTest, AClickCallsTheActionWithFalseAndTheTitle)
 {
     Taps taps;
-    SPageNavButton plain(QStringLiteral("Üyeler"), QStringLiteral("people"), recorder(taps), QStringLiteral("chevron_right"));
-    SPageNavButtonActive active(QStringLiteral("Profil"), QStringLiteral("person"), recorder(taps));
-    SPageNavButtonSecondary untitled({}, QStringLiteral("lock"), recorder(taps));
+    SPageNavButton plain(QStringLiteral("Üyeler"), Icons::people, recorder(taps), Icons::chevron_right);
+    SPageNavButtonActive active(QStringLiteral("Profil"), Icons::person, recorder(taps));
+    SPageNavButtonSecondary untitled({}, Icons::lock, recorder(taps));
     for (QWidget *button : {static_cast<QWidget *>(&plain), static_cast<QWidget *>(&active),
                             static_cast<QWidget *>(&untitled)}) {
         button->resize(220, 50);
@@ -68,7 +68,7 @@ TEST_F(PageNavButtonTest, AClickCallsTheActionWithFalseAndTheTitle)
 
 TEST_F(PageNavButtonTest, SecondaryWithoutActionDoesNotReactAndOffersNoActionToTheTemplate)
 {
-    SPageNavButtonSecondary button(QStringLiteral("Turnike aç"), QStringLiteral("lock_open"));
+    SPageNavButtonSecondary button(QStringLiteral("Turnike aç"), Icons::lock_open);
     EXPECT_FALSE(button.isTappable());
     EXPECT_FALSE(static_cast<bool>(button.navSatiri().onTap));
     EXPECT_EQ(button.navSatiri().tur, NavSatirTuru::eylem);
@@ -76,8 +76,8 @@ TEST_F(PageNavButtonTest, SecondaryWithoutActionDoesNotReactAndOffersNoActionToT
     auto tpl = std::make_shared<RowTemplate>();
     runTask(ThemeManager::instance().registerTemplates({tpl}));
     Taps taps;
-    SPageNavButtonSecondary drawn(QStringLiteral("Turnike aç"), QStringLiteral("lock_open"));
-    SPageNavButton current(QStringLiteral("Liste"), QStringLiteral("list"), recorder(taps), {}, true);
+    SPageNavButtonSecondary drawn(QStringLiteral("Turnike aç"), Icons::lock_open);
+    SPageNavButton current(QStringLiteral("Liste"), Icons::list, recorder(taps), {}, true);
     ASSERT_EQ(tpl->rows.size(), 2);
     EXPECT_FALSE(static_cast<bool>(tpl->rows[0].onTap));
     EXPECT_EQ(tpl->rows[1].tur, NavSatirTuru::aktif);
@@ -90,7 +90,7 @@ TEST_F(PageNavButtonTest, SecondaryWithoutActionDoesNotReactAndOffersNoActionToT
 TEST_F(PageNavButtonTest, SecondaryChildReplacesIconAndLabelOnTheSurface)
 {
     auto *bar = new QProgressBar;
-    SPageNavButtonSecondary button(QStringLiteral("Gönderiliyor"), QStringLiteral("send"), {}, false, bar);
+    SPageNavButtonSecondary button(QStringLiteral("Gönderiliyor"), Icons::send, {}, false, bar);
     button.resize(240, 50);
     button.show();
     EXPECT_TRUE(bar->isVisible());
@@ -101,25 +101,25 @@ TEST_F(PageNavButtonTest, SecondaryChildReplacesIconAndLabelOnTheSurface)
 
 TEST_F(PageNavButtonTest, ATemplateBackgroundMakesTheVariantFlatAndColoursIt)
 {
-    SPageNavButtonActive before(QStringLiteral("Profil"), QStringLiteral("person"), {});
+    SPageNavButtonActive before(QStringLiteral("Profil"), Icons::person, {});
     EXPECT_TRUE(before.currentLook().raised);
     ModuleTemplateManager::lightPalette.pageNavActiveBackground = QColor(0x23, 0x17, 0x40);
     ModuleTemplateManager::lightPalette.pageNavActiveText = QColor(Qt::yellow);
-    SPageNavButtonActive active(QStringLiteral("Profil"), QStringLiteral("person"), {});
+    SPageNavButtonActive active(QStringLiteral("Profil"), Icons::person, {});
     const SPageNavButtonBase::Look look = active.currentLook();
     EXPECT_FALSE(look.raised);
     EXPECT_EQ(look.surface, QColor(0x23, 0x17, 0x40));
     EXPECT_TRUE(look.labelGradient);
     EXPECT_EQ(look.label, QColor(Qt::yellow));
     // Emphasis makes a secondary label bold only when it has an icon.
-    EXPECT_TRUE(SPageNavButtonSecondary(QStringLiteral("A"), QStringLiteral("lock"), {}, true).currentLook().bold);
+    EXPECT_TRUE(SPageNavButtonSecondary(QStringLiteral("A"), Icons::lock, {}, true).currentLook().bold);
     EXPECT_FALSE(SPageNavButtonSecondary(QStringLiteral("A"), {}, {}, true).currentLook().bold);
 }
 
 TEST_F(PageNavButtonTest, ALongTitleShrinksDownToFivePixelsOnTwoLines)
 {
     SPageNavButton button(QStringLiteral("Çok uzun bir gezinme başlığı ki iki satıra bile zor sığıyor ve küçülüyor"),
-                          QStringLiteral("list"), {});
+                          Icons::list, {});
     SAutoSizeText *label = button.labelWidget();
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->fittedPointSize(400), 14);

@@ -12,6 +12,7 @@
 #include <QHeaderView>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
 #include <QVBoxLayout>
@@ -90,6 +91,23 @@ TEST(SearchInputDelegate, ListGoesOnePixelUnderTheFieldAndAsWideAsIt)
     EXPECT_EQ(list.top() - 30, 41);
 }
 
+// The pointer as the window system delivers it: a press on the widget, a slow drag upwards of
+// 200 pixels, a release.
+void dragUp(QWidget *target, QPoint at)
+{
+    const auto send = [target](QEvent::Type type, QPoint point, Qt::MouseButton button, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, point, target->mapToGlobal(point), button, buttons, Qt::NoModifier);
+        QApplication::sendEvent(target, &event);
+    };
+    send(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+    for (int step = 0; step < 20; ++step) {
+        at.ry() -= 10;
+        QTest::qWait(5);  // the scroller measures the drag's speed
+        send(QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton);
+    }
+    send(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+}
+
 TEST(MyCustomScrollBehavior, DraggingAListWithTheMouseScrollsIt)
 {
     MyCustomScrollBehavior::install();
@@ -102,22 +120,30 @@ TEST(MyCustomScrollBehavior, DraggingAListWithTheMouseScrollsIt)
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     ASSERT_EQ(list->verticalScrollBar()->value(), 0);
-
-    QWidget *viewport = list->viewport();
-    // The pointer as the window system delivers it: press, a slow drag upwards, release.
-    const auto send = [viewport](QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons) {
-        QMouseEvent event(type, at, viewport->mapToGlobal(at), button, buttons, Qt::NoModifier);
-        QApplication::sendEvent(viewport, &event);
-    };
-    QPoint at(150, 250);
-    send(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
-    for (int step = 0; step < 20; ++step) {
-        at.ry() -= 10;
-        QTest::qWait(10);
-        send(QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton);
-    }
-    send(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+    dragUp(list->viewport(), QPoint(150, 250));
     EXPECT_TRUE(waitUntil([list] { return list->verticalScrollBar()->value() > 0; }, 2000));
+}
+
+TEST(MyCustomScrollBehavior, ADragOnAControlWithItsOwnDraggingDoesNotScroll)
+{
+    MyCustomScrollBehavior::install();
+    QWidget window;
+    auto *area = new QScrollArea(&window);
+    auto *content = new QWidget;
+    content->setFixedSize(280, 2000);
+    auto *header = new QWidget(content);
+    header->setGeometry(0, 200, 280, 80);
+    header->setProperty(MyCustomScrollBehavior::kNoDragScroll, true);
+    area->setWidget(content);
+    area->setGeometry(0, 0, 300, 300);
+    window.resize(300, 300);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    dragUp(header, QPoint(100, 60));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(area->verticalScrollBar()->value(), 0);
+    dragUp(content, QPoint(100, 150));
+    EXPECT_TRUE(waitUntil([area] { return area->verticalScrollBar()->value() > 0; }, 2000));
 }
 
 TEST(MyCustomScrollBehavior, HeadersTextEditorsAndMarkedAreasKeepTheirOwnDragging)

@@ -176,7 +176,7 @@ TEST_P(DialogHeaderTest, ModeGivesColourAndIconStyleGivesForeground)
     options.subTitle = QStringLiteral("Bu işlem geri alınamaz");
     options.mode = c.mode;
     options.headerStyle = c.style;
-    options.titleIcon = c.titleIcon;
+    options.titleIcon = c.titleIcon ? Icon::named(*c.titleIcon) : Icon();
     auto task = Manager::openDialog(textBody(QStringLiteral("Gövde")), &window, options);
 
     DialogOverlay *overlay = openOverlay();
@@ -190,7 +190,7 @@ TEST_P(DialogHeaderTest, ModeGivesColourAndIconStyleGivesForeground)
 
     auto *icon = frame->findChild<SIconGlyph *>("dialogIcon");
     ASSERT_TRUE(icon);
-    EXPECT_EQ(icon->iconData(), QString::fromLatin1(c.icon));
+    EXPECT_EQ(icon->iconData().name(), QString::fromLatin1(c.icon));
     EXPECT_EQ(icon->color(), iconColor);
     auto *close = frame->findChild<SIconButton *>("dialogClose");
     ASSERT_TRUE(close);

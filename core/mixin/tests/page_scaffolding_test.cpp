@@ -338,7 +338,7 @@ public:
     {
         QList<AppModuleNavButonModel> list;
         for (const auto &[icon, heading] : m_entries)
-            list << AppModuleNavButonModel(QStringLiteral("t"), icon, icon, {}, heading);
+            list << AppModuleNavButonModel(QStringLiteral("t"), Icon::named(icon), icon, {}, heading);
         return list;
     }
 
@@ -374,9 +374,9 @@ TEST_F(PageScaffoldingTest, ModuleIconIsTheFirstNonHeadingEntryIcon)
     ModuleManager::extraModule.push_back(std::make_unique<IconModule>(
         QStringLiteral("dolap"), QList<std::pair<QString, bool>>{{"a", true}, {"b", true}}));
 
-    EXPECT_EQ(CorePage::moduleIcon(QStringLiteral("crm")), QStringLiteral("people"));
-    EXPECT_EQ(CorePage::moduleIcon(QStringLiteral("dolap")), std::nullopt);
-    EXPECT_EQ(CorePage::moduleIcon(QStringLiteral("finans")), std::nullopt);
+    EXPECT_EQ(CorePage::moduleIcon(QStringLiteral("crm")), Icons::people);
+    EXPECT_TRUE(CorePage::moduleIcon(QStringLiteral("dolap")).isNull());
+    EXPECT_TRUE(CorePage::moduleIcon(QStringLiteral("finans")).isNull());
 
     // The template's module menu gets the module icon unless the page has its own.
     signInStaff(QJsonObject{{"isAdmin", true}});
@@ -386,15 +386,15 @@ TEST_F(PageScaffoldingTest, ModuleIconIsTheFirstNonHeadingEntryIcon)
     options.subtitle = QStringLiteral("alt");
     {
         CorePage page(options);
-        EXPECT_EQ(tpl->last.ikon, QStringLiteral("people"));
+        EXPECT_EQ(tpl->last.ikon, Icons::people);
         EXPECT_EQ(tpl->last.altBaslik, QStringLiteral("alt"));
         EXPECT_EQ(tpl->last.ogeler.size(), 1);
         EXPECT_TRUE(page.menuColumn()->findChild<QLabel *>(QStringLiteral("templateMenu")));
     }
-    options.icon = QStringLiteral("own");
+    options.icon = Icons::star;
     {
         CorePage page(options);
-        EXPECT_EQ(tpl->last.ikon, QStringLiteral("own"));
+        EXPECT_EQ(tpl->last.ikon, Icons::star);
     }
     // A template that declines leaves the classic menu with the title and the entries.
     tpl->answer = false;

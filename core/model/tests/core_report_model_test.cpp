@@ -46,7 +46,7 @@ TEST_P(ReportCellTest, CellAndTextFollowTheFieldsType)
     EXPECT_EQ(cell.kind, c.kind);
     switch (cell.kind) {
     case ReportCell::Kind::icon:
-        EXPECT_EQ(cell.icon, c.text);
+        EXPECT_EQ(cell.icon.name(), c.text);
         break;
     case ReportCell::Kind::avatar:
         EXPECT_EQ(cell.avatarUrl, c.text);

@@ -19,7 +19,7 @@ public:
     {
         QList<AppModuleNavButonModel> buttons;
         for (const QString &key : m_navKeys)
-            buttons << AppModuleNavButonModel(m_name, QString(), key, {}, false);
+            buttons << AppModuleNavButonModel(m_name, Icon(), key, {}, false);
         return buttons;
     }
     QList<AppModuleAboneProfileButonModel> aboneProfilButtonlari() const override
@@ -91,18 +91,18 @@ TEST_F(ModuleNavManagerTest, MainNavOrderListTakesEveryKeyAsGiven)
 
 TEST_F(ModuleNavManagerTest, NavigationEntryKeepsItsNamedArguments)
 {
-    const AppModuleNavButonModel entry(QStringLiteral("ders_takvimi"), QStringLiteral("event"),
+    const AppModuleNavButonModel entry(QStringLiteral("ders_takvimi"), Icons::event,
                                        QStringLiteral("takvim"), [] { return true; }, true,
                                        {.isSubParent = true});
     EXPECT_EQ(entry.title, QStringLiteral("ders_takvimi"));
-    EXPECT_EQ(entry.icon, QStringLiteral("event"));
+    EXPECT_EQ(entry.icon, Icons::event);
     EXPECT_EQ(entry.key, QStringLiteral("takvim"));
     EXPECT_TRUE(entry.isLabel);
     EXPECT_EQ(entry.isSubParent, true);
     EXPECT_FALSE(entry.getNavPage);
     EXPECT_TRUE(answersHidden(entry.isHidden));
 
-    const AppModuleNavButonModel plain(QStringLiteral("kafe"), QString(), QStringLiteral("kafe"), {}, false);
+    const AppModuleNavButonModel plain(QStringLiteral("kafe"), Icon(), QStringLiteral("kafe"), {}, false);
     EXPECT_FALSE(plain.isSubParent.has_value());
     EXPECT_FALSE(answersHidden(plain.isHidden));
 }

@@ -170,13 +170,13 @@ QWidget *ControlsGalleryPage::buttons()
     QList<QWidget *> row;
     row << new SButton(SButton::Params{.label = Lang::txt(QStringLiteral("kaydet")), .onTab = none});
     row << new SButton(SButton::Params{.label = Lang::txt(QStringLiteral("aktif")), .onTab = none, .isActive = true});
-    row << new SButton(SButton::Params{.label = Lang::txt(QStringLiteral("hesap_ekle")), .iconData = QStringLiteral("add"),
+    row << new SButton(SButton::Params{.label = Lang::txt(QStringLiteral("hesap_ekle")), .iconData = Icons::add,
                                        .onTab = none});
     row << new SButton(SButton::Params{.label = Lang::txt(QStringLiteral("pasif"))});
-    row << new SButtonContent(Lang::txt(QStringLiteral("devam_et")), {.iconData = QStringLiteral("save")});
+    row << new SButtonContent(Lang::txt(QStringLiteral("devam_et")), {.iconData = Icons::save});
     row << new SButtonGrandient(QStringLiteral("onayla"), none, {.translateText = true});
-    row << new SIconButton(QStringLiteral("edit"), ThemeApplier::colors().primary(), none);
-    row << new SIconButton(QStringLiteral("delete"), ThemeApplier::colors().surface(), none, std::nullopt, true);
+    row << new SIconButton(Icons::edit, ThemeApplier::colors().primary(), none);
+    row << new SIconButton(Icons::delete_, ThemeApplier::colors().surface(), none, std::nullopt, true);
     return grid(row, 8);
 }
 
@@ -187,7 +187,7 @@ QWidget *ControlsGalleryPage::checkBoxes()
     items << new SCheckbox(true, none);
     items << new SCheckbox(false, none);
     items << new SCheckbox(true, none, {.label = Lang::txt(QStringLiteral("galeri_zorunlu_alan"))});
-    items << new SCheckCard(true, none, {.label = Lang::txt(QStringLiteral("aktif")), .icon = QStringLiteral("check")});
+    items << new SCheckCard(true, none, {.label = Lang::txt(QStringLiteral("aktif")), .icon = Icons::check});
     items << new SCheckCard(false, none, {.label = Lang::txt(QStringLiteral("pasif")), .variant = SCheckCardVariant::primary});
     items << new SCheckCard(true, none,
                             {.label = Lang::txt(QStringLiteral("iptal")), .mode = SCheckCardMode::danger,
@@ -358,14 +358,14 @@ QWidget *ControlsGalleryPage::branchAndNavigation()
 {
     const auto none = [](bool, const QString &) {};
     QList<QWidget *> items;
-    items << fixedWidth(new SPageNavButton(Lang::txt(QStringLiteral("galeri_aktif_uye")), QStringLiteral("people"), none,
-                                           QStringLiteral("chevron_right")),
+    items << fixedWidth(new SPageNavButton(Lang::txt(QStringLiteral("galeri_aktif_uye")), Icons::people, none,
+                                           Icons::chevron_right),
                         230);
     items << fixedWidth(new SPageNavButtonActive(Lang::txt(QStringLiteral("galeri_gunluk_gelir")),
-                                                 QStringLiteral("payments"), none),
+                                                 Icons::payments, none),
                         230);
     items << fixedWidth(new SPageNavButtonSecondary(Lang::txt(QStringLiteral("galeri_icerideki_uye")),
-                                                    QStringLiteral("login"), none, true),
+                                                    Icons::login, none, true),
                         230);
     items << fixedWidth(new SPageNavButtonSecondary(Lang::txt(QStringLiteral("galeri_kapasite_asildi"))), 230);
     auto *progress = new QProgressBar;

@@ -46,7 +46,7 @@ void ChoiceAlertButtonWidget::paintEvent(QPaintEvent *)
     }
 
     const int textHeight = fontMetrics().height();
-    const bool withIcon = !m_button.icon.isEmpty();
+    const bool withIcon = !m_button.icon.isNull();
     const int content = withIcon ? kIconSize + 2 + textHeight : textHeight;
     int y = (height() - content) / 2;
     if (withIcon) {

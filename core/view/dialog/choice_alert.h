@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/theme/icons.h"
+
 #include <QAbstractButton>
 #include <QColor>
 #include <QCoroTask>
@@ -14,7 +16,7 @@ struct ChoiceAlertButton
 {
     QString value;
     QString text;
-    QString icon;
+    Icon icon;
     QColor color;
     QColor textColor = Qt::white;
 };

@@ -98,7 +98,7 @@ QWidget *DialogFrame::buildHeader()
     auto *row = new QHBoxLayout(header);
     row->setContentsMargins(20, 20, 20, 20);
     row->setSpacing(0);
-    const QString icon = m_options.titleIcon.value_or(dialogModeIcon(m_options.mode));
+    const Icon icon = m_options.titleIcon ? m_options.titleIcon : dialogModeIcon(m_options.mode);
     auto *glyph = new SIconGlyph(icon, iconColor, 24, header);
     glyph->setObjectName(QStringLiteral("dialogIcon"));
     row->addWidget(glyph, 0, Qt::AlignVCenter);
@@ -115,7 +115,7 @@ QWidget *DialogFrame::buildHeader()
     row->addLayout(texts, 1);
     QPointer<DialogFrame> self(this);
     auto *close = new SIconButton(
-        QStringLiteral("close"), Qt::transparent,
+        Icons::close, Qt::transparent,
         [self] {
             if (DialogOverlay *overlay = self ? DialogOverlay::of(self) : nullptr)
                 overlay->dismiss();

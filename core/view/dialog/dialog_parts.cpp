@@ -56,16 +56,16 @@ QColor dialogModeColor(DialogMode mode, const ColorScheme &scheme)
     return scheme.primary();
 }
 
-QString dialogModeIcon(DialogMode mode)
+Icon dialogModeIcon(DialogMode mode)
 {
     switch (mode) {
-    case DialogMode::danger: return QStringLiteral("error_outline");
-    case DialogMode::warning: return QStringLiteral("warning_amber");
-    case DialogMode::success: return QStringLiteral("check_circle_outline");
+    case DialogMode::danger: return Icons::error_outline;
+    case DialogMode::warning: return Icons::warning_amber;
+    case DialogMode::success: return Icons::check_circle_outline;
     case DialogMode::standard:
     case DialogMode::info: break;
     }
-    return QStringLiteral("info_outline");
+    return Icons::info_outline;
 }
 
 bool dialogHeaderIsLight(DialogHeaderStyle style)
@@ -219,7 +219,7 @@ QWidget *dialogCloseMark(DialogOverlay *overlay, QWidget *panel)
         theme.iconButton.iconColor.isValid() ? theme.iconButton.iconColor : theme.colorScheme.onSurface();
     QPointer<DialogOverlay> guard(overlay);
     return new SIconButton(
-        QStringLiteral("close"), Qt::transparent,
+        Icons::close, Qt::transparent,
         [guard] {
             if (guard)
                 guard->dismiss();

@@ -13,7 +13,7 @@ class QTimer;
 // The header colour of a mode; the standard mode takes the scheme's primary colour.
 QColor dialogModeColor(DialogMode mode, const ColorScheme &scheme);
 // The icon shown in the header when the caller gives none.
-QString dialogModeIcon(DialogMode mode);
+Icon dialogModeIcon(DialogMode mode);
 // Filled and gradient headers carry white text and icons; the others the mode colour.
 bool dialogHeaderIsLight(DialogHeaderStyle style);
 

@@ -203,7 +203,7 @@ QWidget *LoaderDialogWidget::buildPhaseView()
             return box;
         }
         QWidget *box = phaseBox("loaderSuccess", this, &column);
-        column->addWidget(new SIconGlyph(QStringLiteral("check_circle_outline"), QColor::fromRgba(kSuccessGreen), 48, box),
+        column->addWidget(new SIconGlyph(Icons::check_circle_outline, QColor::fromRgba(kSuccessGreen), 48, box),
                           0, Qt::AlignHCenter);
         column->addSpacing(12);
         column->addWidget(centredText(Lang::txt(QStringLiteral("islem_tamamlandi")), box));
@@ -214,7 +214,7 @@ QWidget *LoaderDialogWidget::buildPhaseView()
 
     QWidget *box = phaseBox("loaderError", this, &column);
     const QColor red = QColor::fromRgba(kErrorRed);
-    column->addWidget(new SIconGlyph(QStringLiteral("warning"), red, 48, box), 0, Qt::AlignHCenter);
+    column->addWidget(new SIconGlyph(Icons::warning, red, 48, box), 0, Qt::AlignHCenter);
     column->addSpacing(12);
     if (m_errorText) {
         QLabel *message = centredText(*m_errorText, box, red);
@@ -228,7 +228,7 @@ QWidget *LoaderDialogWidget::buildPhaseView()
     // These two captions are shown as they are, in every language.
     auto *close = new LoaderDialogButton(QStringLiteral("Kapat"), false, {}, box);
     close->setObjectName(QStringLiteral("loaderClose"));
-    auto *retryButton = new LoaderDialogButton(QStringLiteral("Tekrar Dene"), true, QStringLiteral("refresh"), box);
+    auto *retryButton = new LoaderDialogButton(QStringLiteral("Tekrar Dene"), true, Icons::refresh, box);
     retryButton->setObjectName(QStringLiteral("loaderRetry"));
     row->addWidget(close);
     row->addWidget(retryButton);
@@ -251,7 +251,7 @@ constexpr int kButtonIcon = 18;
 constexpr int kButtonIconGap = 8;
 }
 
-LoaderDialogButton::LoaderDialogButton(const QString &text, bool filled, const QString &icon, QWidget *parent)
+LoaderDialogButton::LoaderDialogButton(const QString &text, bool filled, Icon icon, QWidget *parent)
     : QPushButton(text, parent)
     , m_filled(filled)
     , m_icon(icon)
@@ -262,7 +262,7 @@ LoaderDialogButton::LoaderDialogButton(const QString &text, bool filled, const Q
 QSize LoaderDialogButton::sizeHint() const
 {
     int width = fontMetrics().horizontalAdvance(text()) + 2 * kButtonPadding;
-    if (!m_icon.isEmpty())
+    if (!m_icon.isNull())
         width += kButtonIcon + kButtonIconGap;
     return {width, kButtonHeight};
 }
@@ -287,10 +287,10 @@ void LoaderDialogButton::paintEvent(QPaintEvent *)
         painter.fillPath(path, withAlpha(foreground, 0.12));
 
     const int textWidth = fontMetrics().horizontalAdvance(text());
-    const int contentWidth = textWidth + (m_icon.isEmpty() ? 0 : kButtonIcon + kButtonIconGap);
+    const int contentWidth = textWidth + (m_icon.isNull() ? 0 : kButtonIcon + kButtonIconGap);
     const bool rtl = layoutDirection() == Qt::RightToLeft;
     double x = (width() - contentWidth) / 2.0;
-    if (!m_icon.isEmpty()) {
+    if (!m_icon.isNull()) {
         const double iconX = rtl ? x + textWidth + kButtonIconGap : x;
         SIconGlyph::paintGlyph(painter, QRectF(iconX, (height() - kButtonIcon) / 2.0, kButtonIcon, kButtonIcon), m_icon,
                                foreground);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/theme/icons.h"
+
 #include "core/mixin/manager.h"
 
 #include <QPointer>
@@ -53,7 +55,7 @@ class LoaderDialogButton : public QPushButton
 {
     Q_OBJECT
 public:
-    LoaderDialogButton(const QString &text, bool filled, const QString &icon = {}, QWidget *parent = nullptr);
+    LoaderDialogButton(const QString &text, bool filled, Icon icon = {}, QWidget *parent = nullptr);
     QSize sizeHint() const override;
 
 protected:
@@ -61,5 +63,5 @@ protected:
 
 private:
     bool m_filled;
-    QString m_icon;
+    Icon m_icon;
 };

@@ -80,7 +80,7 @@ void ReportExportButton::paintEvent(QPaintEvent *)
         icon.setAlphaF(0.45);
     const QRectF box(room.center().x() - kIconSize / 2.0 + 0.5, room.center().y() - kIconSize / 2.0 + 0.5, kIconSize,
                      kIconSize);
-    SIconGlyph::paintGlyph(painter, box, QStringLiteral("download"), icon);
+    SIconGlyph::paintGlyph(painter, box, Icons::download, icon);
 }
 
 CoreReportFiltersWidget::CoreReportFiltersWidget(std::shared_ptr<CoreReportModel> model, ReportNotifier *notifier,
@@ -179,7 +179,7 @@ void CoreReportFiltersWidget::rebuild()
 
     if (m.leadingButton && !WebViewStart::current().isWebView) {
         const ColorScheme colors = ModuleManager::getColors(this);
-        auto *back = new SIconButton(QStringLiteral("arrow_back"), colors.primary(),
+        auto *back = new SIconButton(Icons::arrow_back, colors.primary(),
                                      [this] {
                                          // The page goes with the bar: leave the click first.
                                          QTimer::singleShot(0, this, [this] { PageStack::pop(this); });
@@ -253,7 +253,7 @@ QList<QWidget *> CoreReportFiltersWidget::toggles()
     const QColor accent = ModuleManager::getColors(this).onPrimaryContainer();
     if (!m.extraCheckItems.isEmpty()) {
         const bool open = state && state->extraCheckItemsOpen;
-        auto *toggle = new SIconButton(open ? QStringLiteral("filter_list") : QStringLiteral("filter_list_off"),
+        auto *toggle = new SIconButton(open ? Icons::filter_list : Icons::filter_list_off,
                                        Qt::transparent,
                                        [state = m_notifier] {
                                            if (state)
@@ -264,7 +264,7 @@ QList<QWidget *> CoreReportFiltersWidget::toggles()
         items.append(toggle);
     }
     if (state && state->hasChart() && state->initialized) {
-        auto *toggle = new SIconButton(state->chartMode ? QStringLiteral("pie_chart") : QStringLiteral("list"),
+        auto *toggle = new SIconButton(state->chartMode ? Icons::pie_chart : Icons::list,
                                        Qt::transparent,
                                        [state = m_notifier] {
                                            if (state)
@@ -524,8 +524,8 @@ namespace {
 // The two answers of one question of the export action, the first in the primary colour and
 // the second in the secondary (built outside the coroutine: g++ 12 mishandles initializer
 // lists in coroutine frames).
-QList<ChoiceAlertButton> twoChoices(const ColorScheme &colors, const QString &first, const QString &firstIcon,
-                                    const QString &second, const QString &secondIcon)
+QList<ChoiceAlertButton> twoChoices(const ColorScheme &colors, const QString &first, Icon firstIcon,
+                                    const QString &second, Icon secondIcon)
 {
     return {ChoiceAlertButton{first, Lang::txt(first), firstIcon, colors.primary(), colors.onPrimary()},
             ChoiceAlertButton{second, Lang::txt(second), secondIcon, colors.secondary(), colors.onSecondary()}};
@@ -551,8 +551,7 @@ QCoro::Task<> CoreReportFiltersWidget::downloadAction()
 
     const std::optional<QString> output = co_await ChoiceAlert::ask(
         self.data(),
-        twoChoices(colors, QStringLiteral("excel"), QStringLiteral("table_chart"), QStringLiteral("yazdir"),
-                   QStringLiteral("print")),
+        twoChoices(colors, QStringLiteral("excel"), Icons::table_chart, QStringLiteral("yazdir"), Icons::print),
         60);
     if (!self)
         co_return;

@@ -72,7 +72,7 @@ QWidget *recordDropDown(const QString &captionKey, const QList<ParseObject> &rec
 
 const ReportMultiSelectKind ReportBranchChooser::kKind{QStringLiteral("sube_filtresi"), 130, QStringLiteral("sube"),
                                                        QStringLiteral("tum_yetkili_subeler"),
-                                                       QStringLiteral("store"), false};
+                                                       Icons::store, false};
 
 std::optional<QString> reportBranchValue(const ReportBranchValues &values)
 {
@@ -121,7 +121,7 @@ ReportBranchChooser::ReportBranchChooser(ReportBranchValues values, Callbacks ca
 
 const ReportMultiSelectKind ReportStaffChooser::kKind{QStringLiteral("personel_filtresi"), 130,
                                                       QStringLiteral("personel"), QStringLiteral("tum_personeller"),
-                                                      QStringLiteral("person"), false};
+                                                      Icons::person, false};
 
 ReportStaffChooser::ReportStaffChooser(ReportStaffValues values, std::optional<QString> branch, OnChange onChange,
                                        QWidget *parent)
@@ -205,7 +205,7 @@ QCoro::Task<> ReportStaffChooser::loadStaff(QPointer<QWidget> context, ReportSta
 // ---- Fields ----
 
 const ReportMultiSelectKind ReportFieldChooser::kKind{QStringLiteral("alan_filtresi"), 120, QStringLiteral("alan"),
-                                                      QStringLiteral("tum_alanlar"), QStringLiteral("list"), true};
+                                                      QStringLiteral("tum_alanlar"), Icons::list, true};
 
 QString ReportFieldChooser::columnLabel(const QString &header, const QString &key)
 {

@@ -106,7 +106,7 @@ ReportReloadButton::ReportReloadButton(bool needReload, bool compact, std::funct
     setObjectName(QStringLiteral("reloadButton"));
     setCursor(Qt::PointingHandCursor);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    m_icon = new SIconGlyph(QStringLiteral("refresh"), ModuleManager::getColors(this).onPrimary(), kIconSize, this);
+    m_icon = new SIconGlyph(Icons::refresh, ModuleManager::getColors(this).onPrimary(), kIconSize, this);
     if (!compact)
         setText(Lang::txt(QStringLiteral("listele")));
     // Forwards and back again, eased each way, repeated while the mark is up.
@@ -283,9 +283,9 @@ ReportFilterRow::ReportFilterRow(QWidget *parent)
     row->setSpacing(2);
     // "Back" points to the start of the row, whichever side that is.
     const bool rtl = layoutDirection() == Qt::RightToLeft;
-    auto *back = new SIconButton(rtl ? QStringLiteral("chevron_right") : QStringLiteral("chevron_left"), Qt::transparent,
+    auto *back = new SIconButton(rtl ? Icons::chevron_right : Icons::chevron_left, Qt::transparent,
                                  [this] { scrollStep(false); }, std::nullopt, true);
-    auto *forward = new SIconButton(rtl ? QStringLiteral("chevron_left") : QStringLiteral("chevron_right"),
+    auto *forward = new SIconButton(rtl ? Icons::chevron_left : Icons::chevron_right,
                                     Qt::transparent, [this] { scrollStep(true); }, std::nullopt, true);
     for (SIconButton *arrow : {back, forward})
         arrow->setIconColorSource([arrow] { return ReportFilterBarFrame::contentColor(ModuleManager::getColors(arrow)); });
@@ -469,7 +469,7 @@ void ReportLeftFilterChip::paintEvent(QPaintEvent *)
         painter.scale(-1, 1);
     painter.rotate(iconAngle());
     SIconGlyph::paintGlyph(painter, QRectF(-kChipIcon / 2.0, -kChipIcon / 2.0, kChipIcon, kChipIcon),
-                           QStringLiteral("view_sidebar"), color);
+                           Icons::view_sidebar, color);
     painter.restore();
 
     const int start = kChipStart + kChipIcon + kChipGap;

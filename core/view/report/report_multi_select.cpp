@@ -37,7 +37,7 @@ QWidget *fieldContent(const QString &text, bool fitText)
         label->setFont(font);
         row->addWidget(label, 1);
     }
-    row->addWidget(new SIconGlyph(QStringLiteral("arrow_drop_down"), content->palette().color(QPalette::WindowText), 18));
+    row->addWidget(new SIconGlyph(Icons::arrow_drop_down, content->palette().color(QPalette::WindowText), 18));
     return content;
 }
 }  // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/theme/icons.h"
+
 #include <QCoroTask>
 #include <QList>
 #include <QPointer>
@@ -23,7 +25,7 @@ struct ReportMultiSelectKind
     int width = 130;
     QString nounKey;     // "3 <noun>"
     QString allKey;      // shown when nothing is chosen
-    QString icon;        // the dialog's title icon
+    Icon icon;           // the dialog's title icon
     bool fitText = false;  // one line, shrunk to fit
 };
 

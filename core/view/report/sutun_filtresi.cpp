@@ -1,6 +1,7 @@
 // The column header, the Excel-style filter window and the filter strip of a report table. The
 // filter, sort and grouping themselves are the report state's.
 
+#include "core/controls/my_custom_scroll_behavior.h"
 #include "core/view/report/sutun_filtresi.h"
 
 #include "core/controls/s_auto_size_text.h"
@@ -81,7 +82,7 @@ QList<const QWidget *> childControls(const QWidget *widget)
 }
 
 // An outlined button with an icon; `active` fills it with the primary container colour.
-QPushButton *outlinedButton(const QString &key, const QString &icon, bool active, const QString &name,
+QPushButton *outlinedButton(const QString &key, Icon icon, bool active, const QString &name,
                             QWidget *parent)
 {
     const ThemeData theme = ThemeApplier::current();
@@ -223,7 +224,7 @@ public:
         setToolTip(Lang::txt(QStringLiteral("sutun_filtresi_ipucu")));
     }
 
-    void set(const QString &icon, const QColor &color)
+    void set(Icon icon, const QColor &color)
     {
         if (icon == m_icon && color == m_color)
             return;
@@ -240,7 +241,7 @@ protected:
         const QRectF box((width() - 16) / 2.0, (height() - 16) / 2.0, 16, 16);
         if (m_hover)
             painter.fillRect(rect(), withOpacity(m_color, 0.08));
-        if (m_icon == QLatin1String("filter_alt_outlined")) {
+        if (m_icon == Icons::filter_alt_outlined) {
             painter.translate(box.topLeft());
             painter.scale(box.width() / 24.0, box.height() / 24.0);
             painter.fillPath(outlinedFunnel(), m_color);
@@ -267,7 +268,7 @@ protected:
 
 private:
     std::function<void()> m_onTap;
-    QString m_icon;
+    Icon m_icon;
     QColor m_color;
     bool m_hover = false;
 };
@@ -547,6 +548,8 @@ SutunBaslik::SutunBaslik(ReportNotifier *state, const QString &key, const QStrin
     , m_textControl(textControl)
 {
     setObjectName(QStringLiteral("sutunBaslik_") + key);
+    // Dragging a header moves it onto the grouping strip; it never scrolls the table.
+    setProperty(MyCustomScrollBehavior::kNoDragScroll, true);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
@@ -582,15 +585,15 @@ SutunBaslik::SutunBaslik(ReportNotifier *state, const QString &key, const QStrin
     yenile();
 }
 
-QString SutunBaslik::ikon() const
+Icon SutunBaslik::ikon() const
 {
     if (!m_state)
-        return QStringLiteral("filter_alt_outlined");
+        return Icons::filter_alt_outlined;
     if (m_state->sutunFiltresi(m_key))
-        return QStringLiteral("filter_alt");
+        return Icons::filter_alt;
     if (m_state->siralamaSutunu == m_key)
-        return m_state->artan ? QStringLiteral("arrow_upward") : QStringLiteral("arrow_downward");
-    return QStringLiteral("filter_alt_outlined");
+        return m_state->artan ? Icons::arrow_upward : Icons::arrow_downward;
+    return Icons::filter_alt_outlined;
 }
 
 QColor SutunBaslik::ikonRengi() const
@@ -762,7 +765,7 @@ void SutunFiltresiSeridi::yenile()
         const QString key = filter.key;
         const QString name = ad(key);
         SChip::Params params;
-        params.icon = QStringLiteral("filter_alt");
+        params.icon = Icons::filter_alt;
         params.iconColor = ThemeApplier::colors().secondary();
         params.onPressed = [self, guard, key, name] {
             if (self && guard)
@@ -780,7 +783,7 @@ void SutunFiltresiSeridi::yenile()
         const QString key = *state->siralamaSutunu;
         const QString name = ad(key);
         SChip::Params params;
-        params.icon = state->artan ? QStringLiteral("arrow_upward") : QStringLiteral("arrow_downward");
+        params.icon = state->artan ? Icons::arrow_upward : Icons::arrow_downward;
         params.iconColor = ThemeApplier::colors().secondary();
         params.onPressed = [self, guard, key, name] {
             if (self && guard)
@@ -811,7 +814,7 @@ void SutunFiltresiSeridi::yenile()
         m_flow->addWidget(badge);
     }
     QPushButton *clear = metinDugmesi(QStringLiteral("sutun_filtresi_temizle"), QStringLiteral("temizle"), this);
-    clear->setIcon(ikon(QStringLiteral("filter_alt_off"), scheme.primary(), 16, this));
+    clear->setIcon(ikon(Icons::filter_alt_off, scheme.primary(), 16, this));
     clear->setIconSize(QSize(16, 16));
     connect(clear, &QPushButton::clicked, this, [guard] {
         if (guard)
@@ -1051,7 +1054,7 @@ SutunFiltresiPenceresi::SutunFiltresiPenceresi(ReportNotifier *state, const QStr
     const auto sortButton = [&](bool ascending) {
         QPushButton *button = outlinedButton(
             ascending ? QStringLiteral("sutun_filtresi_artan") : QStringLiteral("sutun_filtresi_azalan"),
-            ascending ? QStringLiteral("arrow_upward") : QStringLiteral("arrow_downward"),
+            ascending ? Icons::arrow_upward : Icons::arrow_downward,
             sortedHere && state->artan == ascending, ascending ? QStringLiteral("artan") : QStringLiteral("azalan"),
             content);
         connect(button, &QPushButton::clicked, this, [self, ascending] {
@@ -1082,7 +1085,7 @@ SutunFiltresiPenceresi::SutunFiltresiPenceresi(ReportNotifier *state, const QStr
     const bool grouped = state->gruplamaSutunlari.contains(key);
     QPushButton *group =
         outlinedButton(grouped ? QStringLiteral("sutun_gruplama_cikar") : QStringLiteral("sutun_gruplama_grupla"),
-                       QStringLiteral("account_tree"), grouped, QStringLiteral("grupla"), content);
+                       Icons::account_tree, grouped, QStringLiteral("grupla"), content);
     connect(group, &QPushButton::clicked, this, [self, grouped] {
         if (!self || !self->m_state)
             return;
@@ -1100,7 +1103,7 @@ SutunFiltresiPenceresi::SutunFiltresiPenceresi(ReportNotifier *state, const QStr
     m_search->setObjectName(QStringLiteral("arama"));
     m_search->setPlaceholderText(Lang::txt(QStringLiteral("arama")));
     m_search->setClearButtonEnabled(true);
-    m_search->addAction(ikon(QStringLiteral("search"), scheme.onSurfaceVariant(), 20, this),
+    m_search->addAction(ikon(Icons::search, scheme.onSurfaceVariant(), 20, this),
                         QLineEdit::LeadingPosition);
     m_search->setMinimumHeight(38);
     m_search->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid %1; border-radius: 4px; padding: 2px 6px; "

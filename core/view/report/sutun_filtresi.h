@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/theme/icons.h"
+
 #include "core/controls/s_chip.h"
 #include "core/model/sutun_degerleri.h"
 #include "core/view/dialog/dialog_parts.h"
@@ -116,9 +118,9 @@ public:
     QWidget *metin() const { return m_textControl; }
     // The funnel or arrow button; hidden while the report offers no column filter.
     QWidget *ikonDugmesi() const { return m_button; }
-    // The icon's name: "filter_alt" (filtered), "arrow_upward", "arrow_downward" (sorted) or
-    // "filter_alt_outlined" (neither).
-    QString ikon() const;
+    // The icon: filter_alt (filtered), arrow_upward, arrow_downward (sorted) or
+    // filter_alt_outlined (neither).
+    Icon ikon() const;
     QColor ikonRengi() const;
     // The header can be dragged onto the grouping strip now.
     bool suruklenebilir() const;

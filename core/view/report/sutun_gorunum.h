@@ -34,10 +34,10 @@ inline QColor birincilKapUstu(const ColorScheme &scheme)
 }
 
 // An icon-font glyph as the icon of a plain button, sharp on the context's screen.
-inline QIcon ikon(const QString &name, const QColor &color, int size, const QWidget *context)
+inline QIcon ikon(Icon icon, const QColor &color, int size, const QWidget *context)
 {
     const qreal ratio = context ? context->devicePixelRatioF() : qApp->devicePixelRatio();
-    return QIcon(SIconGlyph::pixmap(name, color, size, ratio));
+    return QIcon(SIconGlyph::pixmap(icon, color, size, ratio));
 }
 
 // A text button of the theme with the translation of `key`.

@@ -79,7 +79,7 @@ QPixmap SutunGruplama::suruklemeGorseli(const QWidget *context, const QString &n
     painter.setBrush(fill);
     painter.drawRoundedRect(box, 8, 8);
     SIconGlyph::paintGlyph(painter, QRectF(box.left() + padding, box.center().y() - 8, 16, 16),
-                           QStringLiteral("account_tree"), on);
+                           Icons::account_tree, on);
     painter.setFont(font);
     painter.setPen(on);
     painter.drawText(QRectF(box.left() + padding + 16 + 6, box.top(), textWidth, box.height()),
@@ -295,7 +295,7 @@ void GruplamaSeridi::yenile()
         auto *row = new QHBoxLayout(hint);
         row->setContentsMargins(0, 4, 0, 4);
         row->setSpacing(8);
-        auto *icon = new SIconGlyph(QStringLiteral("account_tree"), muted, 18, hint);
+        auto *icon = new SIconGlyph(Icons::account_tree, muted, 18, hint);
         icon->setFixedSize(18, 18);
         row->addWidget(icon);
         auto *label = new SElidedLabel(Lang::txt(QStringLiteral("sutun_gruplama_birak")), hint);
@@ -316,11 +316,10 @@ void GruplamaSeridi::yenile()
         return;
     }
 
-    auto *tree = new SIconGlyph(QStringLiteral("account_tree"), scheme.secondary(), 16, this);
+    auto *tree = new SIconGlyph(Icons::account_tree, scheme.secondary(), 16, this);
     tree->setFixedSize(16, 16);
     m_flow->addWidget(tree);
-    const QString chevron = layoutDirection() == Qt::RightToLeft ? QStringLiteral("chevron_left")
-                                                                 : QStringLiteral("chevron_right");
+    const Icon chevron = layoutDirection() == Qt::RightToLeft ? Icons::chevron_left : Icons::chevron_right;
     for (int i = 0; i < state->gruplamaSutunlari.size(); ++i) {
         if (i > 0) {
             auto *arrow = new SIconGlyph(chevron, withOpacity(scheme.onSurface(), 0.7), 16, this);
@@ -345,7 +344,7 @@ void GruplamaSeridi::yenile()
     });
     QPushButton *remove =
         metinDugmesi(QStringLiteral("sutun_gruplama_kaldir"), QStringLiteral("gruplamayiKaldir"), this);
-    remove->setIcon(ikon(QStringLiteral("layers_clear"), scheme.primary(), 16, this));
+    remove->setIcon(ikon(Icons::layers_clear, scheme.primary(), 16, this));
     remove->setIconSize(QSize(16, 16));
     connect(remove, &QPushButton::clicked, this, [guard] {
         if (guard)
@@ -497,9 +496,8 @@ void RaporGrupSatiri::ciz(QPainter *painter, const QRect &rect, const RaporGrubu
     const int end = rect.right() + 1 - 10;
     int x = start;
     const int middle = rect.top() + rect.height() / 2;
-    const QString chevron = group.open ? QStringLiteral("expand_more")
-                                       : (direction == Qt::RightToLeft ? QStringLiteral("chevron_left")
-                                                                       : QStringLiteral("chevron_right"));
+    const Icon chevron = group.open ? Icons::expand_more
+                                    : (direction == Qt::RightToLeft ? Icons::chevron_left : Icons::chevron_right);
     painter->setRenderHint(QPainter::Antialiasing);
     SIconGlyph::paintGlyph(*painter, place(QRect(x, middle - 10, 20, 20)), chevron, on);
     x += 20 + 4;

@@ -51,12 +51,12 @@ protected:
         auto module = std::make_unique<ShellModule>();
         m_module = module.get();
         ModuleManager::extraModule.push_back(std::move(module));
-        m_module->nav = {AppModuleNavButonModel(QStringLiteral("uyeler"), QStringLiteral("people"), QStringLiteral("uye"),
+        m_module->nav = {AppModuleNavButonModel(QStringLiteral("uyeler"), Icons::people, QStringLiteral("uye"),
                                                 {}, false,
                                                 {.getNavPage = [](QWidget *) {
                                                      return new QLabel(QStringLiteral("üye sayfası"));
                                                  }}),
-                         AppModuleNavButonModel(QStringLiteral("bos"), QStringLiteral("block"), QStringLiteral("bos"),
+                         AppModuleNavButonModel(QStringLiteral("bos"), Icons::block, QStringLiteral("bos"),
                                                 {}, false)};
     }
     void TearDown() override

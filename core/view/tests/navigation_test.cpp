@@ -62,7 +62,7 @@ AppModuleNavButonModel navEntry(const QString &key, EntryOptions options = {})
     AppModuleNavButonModel::Options extra;
     if (options.isSubParent)
         extra.isSubParent = true;
-    return AppModuleNavButonModel(key, QStringLiteral("list"), key, options.isHidden, options.isLabel, extra);
+    return AppModuleNavButonModel(key, Icons::list, key, options.isHidden, options.isLabel, extra);
 }
 
 AppModuleTumIslemButonModel tile(bool hidden)

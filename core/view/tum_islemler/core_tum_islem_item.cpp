@@ -119,7 +119,7 @@ QWidget *CoreTumIslemItem::buildOwnTile()
     star->setFixedSize(28, 28);
     auto *starRow = new QHBoxLayout(star);
     starRow->setContentsMargins(0, 0, 0, 0);
-    starRow->addWidget(new SIconGlyph(m_favori ? QStringLiteral("star") : QStringLiteral("star_border"),
+    starRow->addWidget(new SIconGlyph(m_favori ? Icons::star : Icons::star_border,
                                       m_favori ? kFavoriStarColor : scheme.onSurface(), 20),
                        0, Qt::AlignCenter);
     connect(star, &QPushButton::clicked, this, &CoreTumIslemItem::toggleFavori);

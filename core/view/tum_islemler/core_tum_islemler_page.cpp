@@ -197,7 +197,7 @@ QWidget *CoreTumIslemlerContent::buildTemplateSearchSection(const std::shared_pt
     if (m_notifier && !m_notifier->aramaSonuclari().isEmpty()) {
         TumIslemGrupBilgisi info;
         info.baslik = Lang::txt(QStringLiteral("arama_sonuclari"));
-        info.ikon = QStringLiteral("search");
+        info.ikon = Icons::search;
         info.karolar = tilesFor(m_notifier->aramaSonuclari());
         if (QWidget *results = tpl->tumIslemGrubu(this, info))
             column->addWidget(results);
@@ -238,7 +238,7 @@ QWidget *CoreTumIslemlerContent::buildFavoritesSection()
     if (const auto tpl = ThemeManager::instance().activeTemplate()) {
         TumIslemGrupBilgisi info;
         info.baslik = Lang::txt(QStringLiteral("ayar_favoriler"));
-        info.ikon = QStringLiteral("star");
+        info.ikon = Icons::star;
         info.renk = kFavoriAccent;
         info.karolar = tiles;
         section = tpl->tumIslemGrubu(this, info);

@@ -322,7 +322,7 @@ TEST_P(ReportColumnsPageTest, HeaderTapsSortAscendingThenDescendingThenNot)
     open(QStringLiteral("all"), 12);
     ASSERT_TRUE(header("tutar"));
     EXPECT_TRUE(header("tutar")->ikonDugmesi()->isVisible());
-    EXPECT_EQ(header("tutar")->ikon(), "filter_alt_outlined");
+    EXPECT_EQ(header("tutar")->ikon(), Icons::filter_alt_outlined);
     const QStringList unsorted = column(3);
 
     tapHeader("tutar");
@@ -330,19 +330,19 @@ TEST_P(ReportColumnsPageTest, HeaderTapsSortAscendingThenDescendingThenNot)
     EXPECT_TRUE(state()->artan);
     EXPECT_EQ(cell(0, 3), "10");
     EXPECT_EQ(cell(11, 3), "120");
-    EXPECT_EQ(header("tutar")->ikon(), "arrow_upward");
+    EXPECT_EQ(header("tutar")->ikon(), Icons::arrow_upward);
     EXPECT_EQ(header("tutar")->ikonRengi(), ThemeApplier::colors().secondary());
 
     tapHeader("tutar");
     EXPECT_EQ(state()->siralamaSutunu, key("tutar"));
     EXPECT_FALSE(state()->artan);
     EXPECT_EQ(cell(0, 3), "120");
-    EXPECT_EQ(header("tutar")->ikon(), "arrow_downward");
+    EXPECT_EQ(header("tutar")->ikon(), Icons::arrow_downward);
 
     tapHeader("tutar");
     EXPECT_FALSE(state()->siralamaSutunu.has_value());
     EXPECT_EQ(column(3), unsorted);
-    EXPECT_EQ(header("tutar")->ikon(), "filter_alt_outlined");
+    EXPECT_EQ(header("tutar")->ikon(), Icons::filter_alt_outlined);
     // Sorting never asked the server.
     EXPECT_EQ(server.requests().size(), 1);
 }
@@ -471,7 +471,7 @@ TEST_P(ReportColumnsPageTest, FilterWindowCountsRespectTheOtherColumnsAndItsSear
     ASSERT_TRUE(state()->sutunFiltresi(key("durum")));
     EXPECT_EQ(state()->sutunFiltresi(key("durum"))->values, QStringList({"Beklemede", "Pasif"}));
     EXPECT_EQ(rows(), 8);
-    EXPECT_EQ(header("durum")->ikon(), "filter_alt");
+    EXPECT_EQ(header("durum")->ikon(), Icons::filter_alt);
 
     // The branch column's counts ignore its own filter and keep the state filter.
     window = openWindow("sube");

@@ -338,11 +338,11 @@ TEST_F(CoreTumIslemlerPageTest, TemplateDrawsGroupsAndTilesFromTheirDescriptions
     ASSERT_EQ(tpl->groups.size(), 3);
     const TumIslemGrupBilgisi &favorites = tpl->groups[0];
     EXPECT_EQ(favorites.baslik, QStringLiteral("Favoriler"));
-    EXPECT_EQ(favorites.ikon, QStringLiteral("star"));
+    EXPECT_EQ(favorites.ikon, Icons::star);
     EXPECT_EQ(favorites.renk, QColor(0xFF, 0xA0, 0x00));
     EXPECT_EQ(favorites.karolar.size(), 1);
     EXPECT_EQ(tpl->groups[1].baslik, QStringLiteral("Üye işlemleri"));
-    EXPECT_EQ(tpl->groups[1].ikon, QStringLiteral("dashboard"));
+    EXPECT_EQ(tpl->groups[1].ikon, Icons::dashboard);
     EXPECT_FALSE(tpl->groups[1].renk.has_value());
     EXPECT_EQ(tpl->groups[1].karolar.size(), 2);
     // The favourites section is the template's element, named for the page.

@@ -27,7 +27,7 @@ public:
     TumIslemTestModule &islem(const QString &groupCode, const QString &title, bool hidden = false,
                               PageBuilder builder = {}, bool noAppBar = false)
     {
-        islemler.append(AppModuleTumIslemButonModel{groupCode, title, noAppBar, QStringLiteral("dashboard"),
+        islemler.append(AppModuleTumIslemButonModel{groupCode, title, noAppBar, Icons::dashboard,
                                                     std::move(builder), [hidden] { return hidden; }});
         return *this;
     }
