@@ -96,10 +96,10 @@ QString QtTheme::styleSheet(const ThemeData &t)
     out += QStringLiteral("QDialog { background-color: %1; }\n").arg(css(t.dialog.background));
     out += textRule(QStringLiteral("QLabel[role=\"dialogTitle\"]"), t.dialog.title);
     out += textRule(QStringLiteral("QLabel[role=\"dialogContent\"]"), t.dialog.content);
-    out += QStringLiteral("QLabel[role=\"%1\"] { color: %2; background: transparent; }\n").arg(kOnPrimary, css(s.onPrimary()));
-    out += QStringLiteral("QLabel[role=\"%1\"] { color: %2; background: transparent; }\n")
-               .arg(kOnSecondary, css(s.onSecondary()));
-    out += QStringLiteral("QLabel[role=\"%1\"] { color: %2; background: transparent; }\n")
+    // Text standing on a coloured bar: the bar paints its own background.
+    out += QStringLiteral("QLabel[role=\"%1\"] { color: %2; }\n").arg(kOnPrimary, css(s.onPrimary()));
+    out += QStringLiteral("QLabel[role=\"%1\"] { color: %2; }\n").arg(kOnSecondary, css(s.onSecondary()));
+    out += QStringLiteral("QLabel[role=\"%1\"] { color: %2; }\n")
                .arg(kOnAppBar, css(c.appBarForeground.value_or(s.onPrimary())));
     out += QStringLiteral("QWidget[role=\"page\"] { background-color: %1; }\n").arg(css(c.pageBackground));
     out += QStringLiteral("QWidget[role=\"appBar\"] { background-color: %1; color: %2; }\n")

@@ -7,6 +7,7 @@
 #include "core/module/module_manager.h"
 #include "core/notifier/profile_nav_notifier.h"
 #include "core/template.h"
+#include "core/theme/qt_theme.h"
 #include "core/theme/theme_applier.h"
 #include "core/view/page_stack.h"
 
@@ -180,8 +181,8 @@ OutsidePage::OutsidePage(QWidget *page, const Options &options, QWidget *parent)
         strip->setAutoFillBackground(true);
         QPalette palette = strip->palette();
         palette.setColor(QPalette::Window, scheme.primary());
-        palette.setColor(QPalette::WindowText, scheme.onPrimary());
         strip->setPalette(palette);
+        QtTheme::setTextRole(strip, QtTheme::kOnPrimary);
         column->addWidget(strip);
     }
 }

@@ -7,6 +7,7 @@
 #include "core/controls/s_image.h"
 #include "core/mixin/manager.h"
 #include "core/template.h"
+#include "core/theme/qt_theme.h"
 #include "core/theme/theme_applier.h"
 #include "core/view/first_start_page.h"
 #include "core/view/session_view_parts.h"
@@ -552,8 +553,6 @@ SistemDuyuruPage::SistemDuyuruPage(QWidget *parent) : QWidget(parent), m_api(std
     appBar->setAutoFillBackground(true);
     QPalette barPalette = appBar->palette();
     barPalette.setColor(QPalette::Window, scheme.primary());
-    barPalette.setColor(QPalette::WindowText, scheme.onPrimary());
-    barPalette.setColor(QPalette::ButtonText, scheme.onPrimary());
     appBar->setPalette(barPalette);
     appBar->setFixedHeight(52);
     auto *bar = new QHBoxLayout(appBar);
@@ -577,10 +576,10 @@ SistemDuyuruPage::SistemDuyuruPage(QWidget *parent) : QWidget(parent), m_api(std
     m_badge->setObjectName(QStringLiteral("duyuruSayisi"));
     m_badge->setAlignment(Qt::AlignCenter);
     m_badge->setMinimumWidth(close->sizeHint().width());
-    // The bar's texts take the colour on the primary colour themselves: under the application's
-    // style sheet a label does not inherit its parent's palette.
+    // Under the application's style sheet a label does not inherit its parent's palette: the bar's
+    // texts take the theme's text-on-primary role.
     for (QLabel *label : {m_title, m_badge})
-        label->setPalette(barPalette);
+        QtTheme::setTextRole(label, QtTheme::kOnPrimary);
     bar->addWidget(close);
     bar->addWidget(m_title, 1);
     bar->addWidget(m_badge);

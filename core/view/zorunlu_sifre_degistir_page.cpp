@@ -10,6 +10,7 @@
 #include "core/module/run_configuration.h"
 #include "core/notifier/menu_notifier.h"
 #include "core/notifier/selected_page_notifier.h"
+#include "core/theme/qt_theme.h"
 #include "core/theme/theme_applier.h"
 #include "core/view/session_view_parts.h"
 
@@ -133,7 +134,6 @@ ZorunluSifreDegistirPage::ZorunluSifreDegistirPage(QWidget *parent)
     : QWidget(parent), m_newPassword(new STextController({}, this)), m_repeat(new STextController({}, this))
 {
     setObjectName(QStringLiteral("zorunluSifreDegistirPage"));
-    const ColorScheme scheme = ThemeApplier::colors();
     auto *page = new QVBoxLayout(this);
     page->setContentsMargins(0, 0, 0, 0);
     page->setSpacing(0);
@@ -149,9 +149,9 @@ ZorunluSifreDegistirPage::ZorunluSifreDegistirPage(QWidget *parent)
     m_signOut = signOut;
     // A spacer as wide as the action keeps the title centred.
     barRow->addSpacing(signOut->width());
-    barRow->addWidget(SessionViewParts::text(Lang::txt(QStringLiteral("sifre_degistirme_zorunlu")), 18, true,
-                                             scheme.onPrimary()),
-                      1);
+    QLabel *barTitle = SessionViewParts::text(Lang::txt(QStringLiteral("sifre_degistirme_zorunlu")), 18, true);
+    QtTheme::setTextRole(barTitle, QtTheme::kOnPrimary);
+    barRow->addWidget(barTitle, 1);
     barRow->addWidget(signOut);
     page->addWidget(bar);
 

@@ -7,6 +7,7 @@
 #include "core/lang/lang.h"
 #include "core/notifier/report_notifier.h"
 #include "core/template.h"
+#include "core/theme/qt_theme.h"
 #include "core/theme/theme_applier.h"
 #include "core/view/report/sutun_filtresi.h"
 #include "core/view/report/sutun_gruplama.h"
@@ -236,6 +237,7 @@ ReportContent::ReportContent(ReportNotifier *state, bool itemBuilt, QWidget *fil
     totals->setSpacing(0);
     m_count = new ColouredCell([] { return ThemeApplier::colors().primary(); }, m_totals);
     m_count->setObjectName(QStringLiteral("toplamAdet"));
+    QtTheme::setTextRole(m_count, QtTheme::kOnPrimary);
     m_sum = new ColouredCell([] { return ThemeApplier::colors().error(); }, m_totals);
     m_sum->setObjectName(QStringLiteral("toplamTutar"));
     m_sum->setFont(weighted(m_sum->font(), 12, QFont::Bold));
@@ -507,9 +509,6 @@ void ReportContent::refreshTotals()
     const CoreReportModel &model = *state->model();
     m_count->setText(Lang::txt(QStringLiteral("toplam")) + QLatin1Char(' ') + QString::number(state->totalCount) +
                      QLatin1Char(' ') + Lang::txt(QStringLiteral("adet_veri_bulundu")));
-    QPalette palette = m_count->palette();
-    palette.setColor(QPalette::WindowText, ThemeApplier::colors().onPrimary());
-    m_count->setPalette(palette);
     m_sum->setVisible(model.sumArea.has_value());
     m_sum->setText(model.sumArea.value_or(QString()));
     m_sum->setAlignment((model.reportName ? Qt::AlignHCenter : Qt::AlignTrailing) | Qt::AlignVCenter);
