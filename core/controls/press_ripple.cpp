@@ -25,6 +25,8 @@ public:
         host->installEventFilter(this);
         setGeometry(host->rect());
         raise();
+        // Made at a first press, after the host was shown: a new child stays hidden unless told.
+        show();
     }
     void setRipple(PressRipple *ripple) { m_ripple = ripple; }
 

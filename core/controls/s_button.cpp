@@ -1,5 +1,6 @@
 #include "core/controls/s_button.h"
 
+#include "core/controls/press_ripple.h"
 #include "core/controls/s_auto_size_text.h"
 
 #include "core/controls/s_layout.h"
@@ -176,17 +177,20 @@ void SButtonFrame::paintEvent(QPaintEvent *)
     QPainterPath path;
     path.addRoundedRect(box, r, r);
     painter.fillPath(path, gradient);
-    if (m_pressed || (hasFocus() && m_onTap)) {
-        // The press and focus highlight follows the same rounded outline.
-        painter.fillPath(path, QColor(255, 255, 255, m_pressed ? 60 : 30));
-    }
+    if (hasFocus() && m_onTap)
+        painter.fillPath(path, QColor(255, 255, 255, 30));
+    // The press grows from where the button was pressed, inside the same rounded outline.
+    if (m_ripple)
+        m_ripple->paint(painter, path, QColor(255, 255, 255, 70));
 }
 
 void SButtonFrame::mousePressEvent(QMouseEvent *event)
 {
     if (m_onTap && event->button() == Qt::LeftButton) {
         m_pressed = true;
-        update();
+        if (!m_ripple)
+            m_ripple = new PressRipple(this);
+        m_ripple->start(event->position());
     }
     QWidget::mousePressEvent(event);
 }

@@ -12,6 +12,7 @@
 #include <functional>
 #include <optional>
 
+class PressRipple;
 class QHBoxLayout;
 
 // How a button's two gradient colours run across its box.
@@ -50,6 +51,7 @@ private:
     double m_radius;
     std::function<void()> m_onTap;
     bool m_pressed = false;
+    PressRipple *m_ripple = nullptr;  // made at the first press
 };
 
 // A caption of at most two lines, words kept whole, drawn at the style's size (never above 12)

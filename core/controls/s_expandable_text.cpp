@@ -1,9 +1,7 @@
 #include "core/controls/s_expandable_text.h"
 
-#include "core/controls/press_ripple.h"
 #include "core/controls/s_layout.h"
 #include "core/controls/s_text.h"
-#include "core/theme/color_math.h"
 #include "core/theme/theme_applier.h"
 #include "core/view/dialog/dialog_overlay.h"
 #include "core/view/dialog/dialog_parts.h"
@@ -14,12 +12,11 @@
 #include <QVBoxLayout>
 
 SExpandableText::SExpandableText(QString text, std::optional<TextStyle> style, QWidget *parent)
-    : QWidget(parent)
+    : STappable(parent)
     , m_text(std::move(text))
-    , m_ripple(new PressRipple(this))
 {
     setObjectName(QStringLiteral("sExpandableText"));
-    setCursor(Qt::PointingHandCursor);
+    setOnTap([this] { openDialog(); });
     setFont(fontWithStyle(font(), style));
     if (style && style->color.isValid()) {
         QPalette p = palette();
@@ -83,7 +80,6 @@ QSize SExpandableText::minimumSizeHint() const
 void SExpandableText::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    m_ripple->paint(painter, 0, withOpacity(palette().color(QPalette::WindowText), 0.12));
     painter.setPen(palette().color(QPalette::WindowText));
     int y = 0;
     const int line = fontMetrics().lineSpacing();
@@ -91,28 +87,6 @@ void SExpandableText::paintEvent(QPaintEvent *)
         painter.drawText(QRect(0, y, width(), line), Qt::AlignLeading | Qt::AlignVCenter, text);
         y += line;
     }
-}
-
-void SExpandableText::mousePressEvent(QMouseEvent *event)
-{
-    if (event->button() == Qt::LeftButton) {
-        m_pressed = true;
-        m_ripple->start(event->position());
-        event->accept();
-        return;
-    }
-    QWidget::mousePressEvent(event);
-}
-
-void SExpandableText::mouseReleaseEvent(QMouseEvent *event)
-{
-    const bool wasPressed = m_pressed;
-    m_pressed = false;
-    if (wasPressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
-        openDialog();
-        return;
-    }
-    QWidget::mouseReleaseEvent(event);
 }
 
 void SExpandableText::openDialog()

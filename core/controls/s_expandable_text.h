@@ -1,16 +1,15 @@
 #pragma once
 
+#include "core/controls/s_page_nav_button.h"
 #include "core/theme/text_theme.h"
 
 #include <QString>
 #include <QWidget>
 #include <optional>
 
-class PressRipple;
-
 // A long text in a table cell: at most two lines, cut with an ellipsis; a tap shows the whole
 // text, selectable, in a dialog without title or buttons that a click outside or Escape closes.
-class SExpandableText : public QWidget
+class SExpandableText : public STappable
 {
     Q_OBJECT
 public:
@@ -30,13 +29,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     QStringList linesAt(int width) const;
 
     QString m_text;
-    PressRipple *m_ripple;
-    bool m_pressed = false;
 };

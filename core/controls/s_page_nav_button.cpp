@@ -1,9 +1,9 @@
 #include "core/controls/s_page_nav_button.h"
 
+#include "core/controls/press_ripple.h"
 #include "core/controls/s_auto_size_text.h"
-#include "core/controls/s_layout.h"
-
 #include "core/controls/s_box.h"
+#include "core/controls/s_layout.h"
 #include "core/controls/s_button.h"
 #include "core/controls/s_glyph.h"
 #include "core/module/theme_manager.h"
@@ -139,6 +139,12 @@ void STappable::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton && m_onTap) {
         m_pressed = true;
+        if (!m_ripple) {
+            // Laid over the children, in the colour of the widget's text.
+            m_ripple = PressRipple::over(this, withAlpha(palette().color(QPalette::WindowText), 0.12),
+                                         pressShapeRadius());
+        }
+        m_ripple->start(event->position());
         event->accept();
         return;
     }

@@ -10,8 +10,11 @@
 #include <QWidget>
 #include <functional>
 
+class PressRipple;
+
 // A widget that runs an action on a click, Space or Enter, and knows whether the pointer is
-// over it. The action runs from a copy, as it may delete the widget.
+// over it. The action runs from a copy, as it may delete the widget. A press shows the press
+// ripple over the widget, inside its rounded shape.
 class STappable : public QWidget
 {
     Q_OBJECT
@@ -23,8 +26,12 @@ public:
     bool isHovered() const { return m_hovered; }
     // Runs the action as a press would.
     void tap();
+    // The ripple of the presses so far; null before the first press.
+    PressRipple *ripple() const { return m_ripple; }
 
 protected:
+    // The corner radius of the shape the ripple stays inside.
+    virtual double pressShapeRadius() const { return 0; }
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -35,6 +42,7 @@ private:
     std::function<void()> m_onTap;
     bool m_pressed = false;
     bool m_hovered = false;
+    PressRipple *m_ripple = nullptr;
 };
 
 enum class SPageNavLook { normal, active, secondary };
@@ -79,6 +87,7 @@ public:
     SAutoSizeText *labelWidget() const { return m_label; }
 
 protected:
+    double pressShapeRadius() const override { return 2; }
     SPageNavButtonBase(SPageNavLook look, QString title, Icon icon, Icon trailingIcon, NavTapAction onTap,
                        bool emphasis, QWidget *child, QWidget *parent, bool current = false);
 

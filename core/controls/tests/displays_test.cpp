@@ -1,5 +1,6 @@
 #define ZX_USE_UTF8
 #include "core/controls/code_block.h"
+#include "core/controls/context_menu.h"
 #include "core/controls/html_widget.h"
 #include "core/controls/message_dialog.h"
 #include "core/controls/press_ripple.h"
@@ -12,6 +13,7 @@
 #include "core/template.h"
 #include "core/theme/icons.h"
 #include "core/theme/theme_fonts.h"
+#include "core/view/tum_islemler/core_tum_islem_item.h"
 #include "tests/support/caught_addresses.h"
 #include "tests/support/test_app.h"
 #include "tests/support/widget_input.h"
@@ -205,5 +207,70 @@ TEST(PressRipple, GrowsFromThePressInsideTheShapeAndFades)
     EXPECT_FALSE(box.ripple->isActive());
     EXPECT_EQ(box.grab().toImage().pixelColor(50, 50).lightness(), 255);
 }
+
+// The controls that react to a press, each given as a shown widget and the point to press.
+struct PressCase
+{
+    const char *name;
+    std::function<QWidget *()> make;
+};
+
+void PrintTo(const PressCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class PressFeedbackTest : public ::testing::TestWithParam<PressCase>
+{
+};
+
+TEST_P(PressFeedbackTest, APressGrowsTheRippleOverTheControl)
+{
+    std::unique_ptr<QWidget> control(GetParam().make());
+    control->resize(qMax(control->width(), 160), qMax(control->height(), 50));
+    control->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(control.get()));
+    QWidget *target = control->findChild<SButtonFrame *>() ? control->findChild<SButtonFrame *>() : control.get();
+    const QPoint centre = target->rect().center();
+    // The press lands on what lies under the pointer and travels up to the control that takes it.
+    QWidget *under = target->childAt(centre);
+    QWidget *pressed = under ? under : target;
+    const QPoint at = pressed->mapFrom(target, centre);
+    // A point of the surface between the centre and the start edge, clear of any caption.
+    const QPoint probe(target->width() / 4, centre.y());
+    const QImage before = target->grab().toImage();
+    QTest::mousePress(pressed, Qt::LeftButton, {}, at);
+    auto *ripple = control->findChild<PressRipple *>();
+    ASSERT_NE(ripple, nullptr);
+    EXPECT_TRUE(ripple->isActive());
+    ripple->setProgress(0.4);
+    const QImage during = target->grab().toImage();
+    EXPECT_NE(during.pixelColor(probe), before.pixelColor(probe));
+    QTest::mouseRelease(pressed, Qt::LeftButton, {}, at);
+    ripple->setProgress(1);
+    EXPECT_EQ(target->grab().toImage().pixelColor(probe), before.pixelColor(probe));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Controls, PressFeedbackTest,
+    ::testing::Values(
+        PressCase{"Button",
+                  [] { return new SButton(SButton::Params{.label = QStringLiteral("Kaydet"), .onTab = [] {}}); }},
+        PressCase{"Tappable",
+                  [] {
+                      auto *tappable = new STappable;
+                      tappable->setOnTap([] {});
+                      return tappable;
+                  }},
+        PressCase{"ClickWrapper", [] { return new ContextMenu(new QLabel(QStringLiteral("Kart")), {}); }},
+        PressCase{"ExpandableText", [] { return new SExpandableText(QStringLiteral("Not")); }},
+        PressCase{"AllOperationsTile",
+                  [] {
+                      return new CoreTumIslemItem(
+                          nullptr, AppModuleTumIslemButonModel{QStringLiteral("uye"), QStringLiteral("Üyeler"), false,
+                                                               Icons::people, [](QWidget *) { return new QWidget; }, {}},
+                          0);
+                  }}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

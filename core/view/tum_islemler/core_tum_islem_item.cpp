@@ -1,11 +1,13 @@
 #include "core/view/tum_islemler/core_tum_islem_item.h"
 
+#include "core/controls/press_ripple.h"
 #include "core/controls/s_button.h"
 #include "core/controls/yardim_kapsam.h"
 #include "core/lang/lang.h"
 #include "core/mixin/setting_widgets.h"
 #include "core/module/theme_manager.h"
 #include "core/notifier/tum_islemler_notifier.h"
+#include "core/theme/color_math.h"
 #include "core/theme/theme_applier.h"
 
 #include <QGridLayout>
@@ -31,7 +33,18 @@ public:
     }
 
 protected:
-    void mousePressEvent(QMouseEvent *event) override { event->accept(); }
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        event->accept();
+        if (event->button() != Qt::LeftButton)
+            return;
+        if (!m_ripple) {
+            const BoxDecoration box = decoration();
+            m_ripple = PressRipple::over(this, withOpacity(ThemeApplier::colors().onSurface(), 0.12),
+                                         box.borderRadius.value_or(0));
+        }
+        m_ripple->start(event->position());
+    }
     void mouseReleaseEvent(QMouseEvent *event) override
     {
         if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && m_onTap)
@@ -40,6 +53,7 @@ protected:
 
 private:
     std::function<void()> m_onTap;
+    PressRipple *m_ripple = nullptr;
 };
 
 } // namespace
