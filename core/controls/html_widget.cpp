@@ -1,5 +1,6 @@
 #include "core/controls/html_widget.h"
 
+#include "core/controls/s_layout.h"
 #include "core/template.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -29,7 +30,7 @@ HtmlWidget::HtmlWidget(const QString &html, QWidget *parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
-    viewport()->setAutoFillBackground(false);
+    setSeeThrough(this);
     setStyleSheet(QStringLiteral("QTextBrowser { background: transparent; }"));
     connect(this, &QTextBrowser::anchorClicked, this, &HtmlWidget::follow);
     setHtml(html);

@@ -216,10 +216,15 @@ void showAddedChild(QWidget *child)
         child->show();
 }
 
-void setSeeThroughWidget(QScrollArea *area, QWidget *content)
+void setSeeThrough(QAbstractScrollArea *area)
 {
     area->setAutoFillBackground(false);
     area->viewport()->setAutoFillBackground(false);
+}
+
+void setSeeThroughWidget(QScrollArea *area, QWidget *content)
+{
+    setSeeThrough(area);
     area->setWidget(content);
     content->setAutoFillBackground(false);
 }

@@ -12,6 +12,7 @@
 // set, so an absolute alignment becomes directional by dropping that flag.
 Qt::Alignment toDirectionalAlignment(Qt::Alignment alignment);
 
+class QAbstractScrollArea;
 class QHBoxLayout;
 class QScrollArea;
 class QVBoxLayout;
@@ -24,6 +25,9 @@ QHBoxLayout *bareRow(QWidget *owner);
 // through: neither the area, its viewport nor the content fills its background (setWidget
 // alone would turn the content's filling on).
 void setSeeThroughWidget(QScrollArea *area, QWidget *content);
+// The same for a scroll area that draws its own content (a text view): neither the area nor its
+// viewport fills its background.
+void setSeeThrough(QAbstractScrollArea *area);
 
 // A widget put into the layout of a shown parent is shown by Qt only on the next turn of the
 // event loop; until then the parent lays out without it, too small, and squeezes it once it

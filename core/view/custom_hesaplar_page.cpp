@@ -7,6 +7,7 @@
 #include "core/controller/setting_controller.h"
 #include "core/controls/s_button.h"
 #include "core/controls/s_image.h"
+#include "core/controls/s_layout.h"
 #include "core/controls/s_text.h"
 #include "core/controls/s_text_input.h"
 #include "core/lang/lang.h"
@@ -135,7 +136,6 @@ CustomHesaplarPage::CustomHesaplarPage(QWidget *parent)
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);  // the cards keep a fixed width
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setAttribute(Qt::WA_TranslucentBackground);
-    m_scroll->viewport()->setAutoFillBackground(false);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_scroll);
@@ -304,9 +304,8 @@ void CustomHesaplarPage::loginView()
     column->addWidget(maker);
     column->addStretch();
 
-    m_scroll->setWidget(content);
-    // The scroll area fills its content; the page's background must show through.
-    content->setAutoFillBackground(false);
+    // The page's background shows through the scroll area.
+    setSeeThroughWidget(m_scroll, content);
 }
 
 QWidget *CustomHesaplarPage::accountCard(const AccountModel &account)

@@ -4,6 +4,7 @@
 #include "core/controller/setting_controller.h"
 #include "core/controls/s_button.h"
 #include "core/controls/s_checkbox.h"
+#include "core/controls/s_layout.h"
 #include "core/controls/s_text_input.h"
 #include "core/lang/lang.h"
 #include "core/template.h"
@@ -91,7 +92,6 @@ void CustomLoginPage::loginView()
     auto *scroll = new QScrollArea;
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
-    scroll->viewport()->setAutoFillBackground(false);
     auto *holder = new QWidget;
     holder->setAttribute(Qt::WA_TranslucentBackground);
     auto *center = new QVBoxLayout(holder);
@@ -170,9 +170,8 @@ void CustomLoginPage::loginView()
     cardRow->addStretch(0);
     center->addLayout(cardRow);
     center->addStretch();
-    scroll->setWidget(holder);
-    // The scroll area fills its content; the page's background must show through.
-    holder->setAutoFillBackground(false);
+    // The page's background shows through the scroll area.
+    setSeeThroughWidget(scroll, holder);
     page->addWidget(scroll, 1);
 }
 

@@ -5,6 +5,7 @@
 #include "core/controls/image_cache.h"
 #include "core/controls/s_button.h"
 #include "core/controls/s_image.h"
+#include "core/controls/s_layout.h"
 #include "core/mixin/manager.h"
 #include "core/template.h"
 #include "core/theme/qt_theme.h"
@@ -153,8 +154,7 @@ SafeHtmlView::SafeHtmlView(const QString &html, double opacity, QStringList allo
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    viewport()->setAutoFillBackground(false);
-    setAutoFillBackground(false);
+    setSeeThrough(this);
     QColor text = ThemeApplier::colors().onSurface();
     text.setAlphaF(opacity);
     QPalette palette = this->palette();

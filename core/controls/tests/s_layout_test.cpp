@@ -1,12 +1,16 @@
+#include "core/controls/html_widget.h"
 #include "core/controls/s_input_decoration.h"
 #include "core/controls/s_layout.h"
 #include "core/controls/s_text.h"
 #include "core/module/module_manager.h"
 #include "core/theme/theme_applier.h"
+#include "core/view/dialog/dialog_parts.h"
+#include "core/view/sistem_duyuru_page.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
+#include <QScrollArea>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
@@ -185,5 +189,59 @@ TEST(SLayoutTest, TextIsSelectableAndAlignedByDirection)
     text.setSelection(0, 3);
     EXPECT_EQ(text.selectedText(), QStringLiteral("Mer"));
 }
+
+// The scroll areas whose owner paints the background behind them.
+struct SeeThroughCase
+{
+    const char *name;
+    std::function<QWidget *()> make;
+};
+
+void PrintTo(const SeeThroughCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class SeeThroughTest : public ::testing::TestWithParam<SeeThroughCase>
+{
+};
+
+TEST_P(SeeThroughTest, WhatIsPaintedBehindTheScrollAreaShowsThrough)
+{
+    QWidget owner;
+    owner.setAutoFillBackground(true);
+    QPalette palette = owner.palette();
+    palette.setColor(QPalette::Window, QColor(200, 30, 30));
+    owner.setPalette(palette);
+    owner.resize(200, 200);
+    QWidget *area = GetParam().make();
+    area->setParent(&owner);
+    area->setGeometry(0, 0, 200, 200);
+    owner.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
+    const QImage picture = owner.grab().toImage();
+    EXPECT_EQ(picture.pixelColor(190, 190), QColor(200, 30, 30));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Areas, SeeThroughTest,
+    ::testing::Values(SeeThroughCase{"ScrollArea",
+                                     [] {
+                                         auto *area = new QScrollArea;
+                                         area->setFrameShape(QFrame::NoFrame);
+                                         area->setWidgetResizable(true);
+                                         setSeeThroughWidget(area, new QLabel(QStringLiteral("İçerik")));
+                                         return static_cast<QWidget *>(area);
+                                     }},
+                      SeeThroughCase{"DialogScrollArea",
+                                     [] {
+                                         return static_cast<QWidget *>(
+                                             new DialogScrollArea(new QLabel(QStringLiteral("Gövde"))));
+                                     }},
+                      SeeThroughCase{"AnnouncementHtml",
+                                     [] { return static_cast<QWidget *>(new SafeHtmlView(QStringLiteral("<p>Duyuru</p>"), 1)); }},
+                      SeeThroughCase{"HtmlWidget",
+                                     [] { return static_cast<QWidget *>(new HtmlWidget(QStringLiteral("<p>Sözleşme</p>"))); }}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "core/controls/s_box.h"
 #include "core/controls/s_button.h"
 #include "core/controls/s_glyph.h"
+#include "core/controls/s_layout.h"
 #include "core/theme/theme_applier.h"
 #include "core/view/dialog/dialog_overlay.h"
 
@@ -145,7 +146,6 @@ DialogScrollArea::DialogScrollArea(QWidget *content, QWidget *parent)
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    viewport()->setAutoFillBackground(false);
     // The content keeps its own height at the top, as in any scrolling page; only the room
     // below it grows with the dialog.
     auto *holder = new QWidget;
@@ -155,9 +155,8 @@ DialogScrollArea::DialogScrollArea(QWidget *content, QWidget *parent)
     column->setSpacing(0);
     column->addWidget(content);
     column->addStretch(1);
-    setWidget(holder);
-    // setWidget() turns the fill on; the dialog's own background shows through instead.
-    holder->setAutoFillBackground(false);
+    // The dialog's own background shows through.
+    setSeeThroughWidget(this, holder);
 }
 
 QSize DialogScrollArea::sizeHint() const

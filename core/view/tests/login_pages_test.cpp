@@ -29,6 +29,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QTest>
@@ -206,6 +207,23 @@ TEST_F(LoginPagesTest, WithoutSavedAccountsAddOpensTheSignInPageAndBackReturns)
     EXPECT_EQ(stack->currentWidget(), page);
     EXPECT_TRUE(restarts.isEmpty());
     EXPECT_FALSE(AccountService::isAccountLogged());
+}
+
+// The page's own background shows through the scroll areas of both pages: neither the area, its
+// viewport nor its content paints over it.
+TEST_F(LoginPagesTest, BothPagesLetThePageBackgroundThroughTheirScrollAreas)
+{
+    CustomHesaplarPage *page = showAccountsPage();
+    CustomLoginPage *login = openSignInFrom(page);
+    ASSERT_NE(login, nullptr);
+    for (QWidget *shown : {static_cast<QWidget *>(page), static_cast<QWidget *>(login)}) {
+        auto *area = shown->findChild<QScrollArea *>();
+        ASSERT_NE(area, nullptr);
+        EXPECT_FALSE(area->autoFillBackground());
+        EXPECT_FALSE(area->viewport()->autoFillBackground());
+        ASSERT_NE(area->widget(), nullptr);
+        EXPECT_FALSE(area->widget()->autoFillBackground());
+    }
 }
 
 TEST_F(LoginPagesTest, IsTheDefaultLoginPage)
