@@ -1,5 +1,6 @@
 #include "core/controls/code_block.h"
 
+#include "core/controls/s_box.h"
 #include "core/controls/s_button.h"
 #include "core/template.h"
 
@@ -13,6 +14,7 @@ namespace {
 constexpr int kOuter = 8;
 constexpr int kPadding = 12;
 constexpr int kInner = 8;
+constexpr int kCopyRoom = 24;
 }
 
 CodeBlock::CodeBlock(const QString &code, QWidget *parent)
@@ -22,7 +24,10 @@ CodeBlock::CodeBlock(const QString &code, QWidget *parent)
     setObjectName(QStringLiteral("codeBlock"));
     setMinimumHeight(kMinHeight + 2 * kOuter);
     auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(kPadding + kInner, kOuter + kPadding + kInner, kPadding + kInner, kOuter + kPadding + kInner);
+    // The copy button stands in the top end corner: the code keeps clear of it.
+    column->setContentsMargins(visualMargins(QMargins(kPadding + kInner, kOuter + kPadding + kInner,
+                                                      kPadding + kInner + kCopyRoom, kOuter + kPadding + kInner),
+                                             layoutDirection()));
     m_text = new QLabel(code, this);
     m_text->setObjectName(QStringLiteral("codeText"));
     m_text->setTextFormat(Qt::PlainText);
@@ -32,6 +37,9 @@ CodeBlock::CodeBlock(const QString &code, QWidget *parent)
     mono.setPixelSize(14);
     m_text->setFont(mono);
     m_text->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    // Code reads left to right whatever the interface language.
+    m_text->setLayoutDirection(Qt::LeftToRight);
+    m_text->setAlignment(Qt::AlignLeft | Qt::AlignTop | Qt::AlignAbsolute);
     column->addWidget(m_text);
     column->addStretch(1);
     const QPointer<CodeBlock> self(this);

@@ -13,6 +13,7 @@
 
 #include <QBoxLayout>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QLabel>
 
 namespace {
@@ -20,6 +21,9 @@ QLabel *line(const QString &text, int size, int weight, const std::optional<QCol
 {
     auto *label = new QLabel(text);
     label->setTextFormat(Qt::PlainText);
+    // A label aligns by its text's own direction: a figure stays at the start edge in Arabic too.
+    const bool rtl = QGuiApplication::layoutDirection() == Qt::RightToLeft;
+    label->setAlignment((rtl ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute | Qt::AlignVCenter);
     QString style = QStringLiteral("font-size: %1px; font-weight: %2;").arg(size).arg(weight);
     if (color)
         style += QStringLiteral(" color: %1;").arg(QtTheme::css(*color));
@@ -97,7 +101,7 @@ QWidget *OzetKarti::standardCard()
     QLabel *below = secondary ? line(*secondary, 11, 700, accent) : line(m_bilgi.etiket, 11, 400, std::nullopt);
     below->setObjectName(secondary ? QStringLiteral("ozetAltMetin") : QStringLiteral("ozetEtiket"));
     column->addWidget(below);
-    layout->addWidget(texts, 1, Qt::AlignVCenter);
+    layout->addWidget(texts, 1);
     if (m_bilgi.onTap) {
         const bool rtl = layoutDirection() == Qt::RightToLeft;
         auto *chevron = new SIconGlyph(rtl ? Icons::chevron_left : Icons::chevron_right, scheme.onSurfaceVariant(), 14);

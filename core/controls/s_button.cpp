@@ -19,6 +19,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QTextLayout>
+#include <QTextOption>
 #include <QVBoxLayout>
 
 namespace {
@@ -298,7 +299,11 @@ void SIconGlyph::paintGlyph(QPainter &painter, const QRectF &box, Icon icon, con
     painter.save();
     painter.setFont(glyphFont(static_cast<int>(box.height())));
     painter.setPen(color);
-    painter.drawText(box, Qt::AlignCenter, icon.glyph());
+    // The glyph is drawn as it is in both directions: callers choose the icon that points the
+    // way their text runs, and a right-to-left run would mirror it a second time.
+    QTextOption option(Qt::AlignCenter);
+    option.setTextDirection(Qt::LeftToRight);
+    painter.drawText(box, icon.glyph(), option);
     painter.restore();
 }
 

@@ -37,6 +37,7 @@
 #include "core/template.h"
 #include "core/theme/theme_applier.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QJsonObject>
@@ -326,10 +327,10 @@ QWidget *ControlsGalleryPage::formFields()
                         200);
     items << fixedWidth(new NumericCounterField(Lang::txt(QStringLiteral("galeri_dolap_sayisi")), Icons::add, 12,
                                                 [](int) {}),
-                        320);
+                        280);
     items << fixedWidth(new STextEditInput(QStringLiteral("15"), Lang::txt(QStringLiteral("galeri_indirim_orani")),
                                            [](const QString &) {}),
-                        360);
+                        300);
     return grid(items, 4);
 }
 
@@ -358,8 +359,9 @@ QWidget *ControlsGalleryPage::branchAndNavigation()
 {
     const auto none = [](bool, const QString &) {};
     QList<QWidget *> items;
+    const bool rtl = QApplication::layoutDirection() == Qt::RightToLeft;
     items << fixedWidth(new SPageNavButton(Lang::txt(QStringLiteral("galeri_aktif_uye")), Icons::people, none,
-                                           Icons::chevron_right),
+                                           rtl ? Icons::chevron_left : Icons::chevron_right),
                         230);
     items << fixedWidth(new SPageNavButtonActive(Lang::txt(QStringLiteral("galeri_gunluk_gelir")),
                                                  Icons::payments, none),
