@@ -210,6 +210,18 @@ QHBoxLayout *bareRow(QWidget *owner)
     return row;
 }
 
+QWidget *filledArea(const QColor &color, QWidget *child)
+{
+    auto *area = new QWidget;
+    area->setAutoFillBackground(true);
+    QPalette palette = area->palette();
+    palette.setColor(QPalette::Window, color);
+    area->setPalette(palette);
+    if (child)
+        bareColumn(area)->addWidget(child);
+    return area;
+}
+
 void setSeeThroughWidget(QScrollArea *area, QWidget *content)
 {
     area->setAutoFillBackground(false);
