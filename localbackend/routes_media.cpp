@@ -97,7 +97,7 @@ QByteArray thumbnailOf(const QByteArray &png)
     QByteArray out;
     QBuffer buffer(&out);
     buffer.open(QIODevice::WriteOnly);
-    image.scaledToWidth(std::min(320, image.width()), Qt::SmoothTransformation).save(&buffer, "PNG");
+    image.scaledToWidth(std::min(640, image.width()), Qt::SmoothTransformation).save(&buffer, "PNG");
     return out;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/api/provider_controller.h"
+#include "core/platform/web_engine.h"
 
 #include <QPointer>
 #include <QString>
@@ -9,7 +10,7 @@
 #include <QWidget>
 #include <optional>
 
-class PanelWebPage;
+
 class QProgressBar;
 class QVBoxLayout;
 class QEvent;

@@ -227,11 +227,15 @@ void PanelWebPage::handOut(const QUrl &url)
         Template::launchWebAddress(url.toString(QUrl::FullyEncoded));
 }
 
-void PanelWebPage::onPermission(const QUrl &origin, Feature feature)
+bool PanelWebPage::grants(const QUrl &origin, Feature feature) const
 {
     const bool media = feature == MediaAudioCapture || feature == MediaVideoCapture || feature == MediaAudioVideoCapture;
-    const bool granted = media && m_mediaRule && m_mediaRule(origin);
-    setFeaturePermission(origin, feature, granted ? PermissionGrantedByUser : PermissionDeniedByUser);
+    return media && m_mediaRule && m_mediaRule(origin);
+}
+
+void PanelWebPage::onPermission(const QUrl &origin, Feature feature)
+{
+    setFeaturePermission(origin, feature, grants(origin, feature) ? PermissionGrantedByUser : PermissionDeniedByUser);
 }
 
 void PanelWebPage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString &message, int,

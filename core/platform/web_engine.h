@@ -64,6 +64,8 @@ public:
 
     // Whether a handler message from the page's current address would be obeyed.
     bool bridgeAllowed() const;
+    // Whether the origin gets what it asks for: camera and microphone only, only by the rule.
+    bool grants(const QUrl &origin, Feature feature) const;
 
 signals:
     void consoleMessage(const QString &message);

@@ -37,7 +37,8 @@ public:
     static QString buildUrl(const QString &address);
     // Shows the item's HTML in a dialog, else opens its http(s) link, else nothing.
     static void handleItemTap(QWidget *context, const QString &html, const QString &link);
-    static void openIframe(const QString &url);
+    // The embedded page (with the account parameters) in a dialog over the context.
+    static void openIframe(QWidget *context, const QString &url);
 
 private:
     QWidget *buildGallery();

@@ -154,9 +154,10 @@ TEST_F(VideoPlayerTest, FullScreenSharesThePlayerAndHandsTheVolumeBack)
     tap(widget->controls()->topButton());
     FullscreenVideoPage *page = nullptr;
     ASSERT_TRUE(waitInEventLoop([&] {
-        for (QWidget *window : QApplication::topLevelWidgets())
-            if (auto *found = qobject_cast<FullscreenVideoPage *>(window))
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (auto *found = qobject_cast<FullscreenVideoPage *>(window); found && found->isVisible())
                 page = found;
+        }
         return page != nullptr;
     }));
     EXPECT_DOUBLE_EQ(page->volume(), 1.0);

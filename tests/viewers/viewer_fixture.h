@@ -3,6 +3,8 @@
 #include "core/controller/account_service.h"
 #include "core/controller/setting_controller.h"
 #include "core/module/run_configuration.h"
+#include "core/notifier/theme_notifier.h"
+#include "core/theme/theme_applier.h"
 #include "core/template.h"
 #include "localbackend/demo_media.h"
 #include "tests/support/sign_in.h"
@@ -10,6 +12,7 @@
 #include "tests/support/test_http_server.h"
 #include "tests/support/widget_input.h"
 
+#include <QApplication>
 #include <QJsonObject>
 #include <QList>
 #include <QUrl>
@@ -17,6 +20,17 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <memory>
+
+// The panel's look (palette and style sheet), so that what the tests draw is what users see.
+inline void usePanelTheme()
+{
+    static ThemeNotifier *theme = [] {
+        auto *notifier = new ThemeNotifier(qApp);
+        ThemeApplier::attach(notifier);
+        return notifier;
+    }();
+    Q_UNUSED(theme);
+}
 
 // The media the viewers are tried on, made once per test program.
 struct DemoFiles
@@ -40,6 +54,7 @@ class ViewerTest : public ::testing::Test
 protected:
     void SetUp() override
     {
+        usePanelTheme();
         server = std::make_unique<TestHttpServer>();
         RunConfiguration::current().apiBaseUrl = server->baseUrl() + QStringLiteral("/api");
         RunConfiguration::current().secondaryApiBaseUrl = RunConfiguration::current().apiBaseUrl;
@@ -73,8 +88,6 @@ protected:
     }
 
     QString base() const { return server->baseUrl(); }
-    // Lets the engines run for a while (to see that something does not happen).
-    static void pause(int ms) { waitInEventLoop([] { return false; }, ms); }
     // The same server under another name: another origin, not the panel's.
     QString otherOrigin() const { return QStringLiteral("http://localhost:%1").arg(server->port()); }
 
@@ -104,6 +117,23 @@ private:
     QString m_mediaServer;
     QList<QWidget *> m_windows;
 };
+
+// Lets the engines run for a while (to see that something does not happen).
+inline void pause(int ms)
+{
+    waitInEventLoop([] { return false; }, ms);
+}
+
+// The first widget of the type in a shown window of its own (a dialog, a full-screen page).
+template<typename T>
+T *inOpenWindow()
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (auto *found = window->findChild<T *>(); found && window->isVisible())
+            return found;
+    }
+    return nullptr;
+}
 
 // Runs a script in the page and waits for its value.
 inline QVariant runScript(QWebEnginePage *page, const QString &script)

@@ -66,8 +66,9 @@ TEST_F(WebViewPageTest, OwnServerPageGetsTheFiveRestHeadersAndItsMessagesAreObey
     EXPECT_TRUE(first.header("User-Agent").endsWith("Sorvanta/3.0")) << first.header("User-Agent").toStdString();
     // The page's own sub-requests carry none of them.
     for (const RecordedRequest &request : server->requests()) {
-        if (request.path != "/sayfa/basliklar")
+        if (request.path != "/sayfa/basliklar") {
             EXPECT_FALSE(request.hasHeader("x-parse-session-token")) << request.path.toStdString();
+        }
     }
     EXPECT_NE(page->findChild<QWidget *>("webViewAppBar"), nullptr);
     saveScreenshot(stack, QStringLiteral("viewer-web-view-page"));
@@ -191,6 +192,18 @@ TEST_F(WebViewPageTest, RedirectAwayFromThePanelServerNeverCarriesTheSession)
     for (const RecordedRequest &request : requestsTo("/sayfa/diger"))
         EXPECT_FALSE(request.hasHeader("x-parse-session-token"));
     (void)page;
+}
+
+TEST_F(WebViewPageTest, CameraAndMicrophoneOnlyForThePanelsOwnServer)
+{
+    auto *page = open(new WebViewPage(base() + "/sayfa/diger", QString(), true));
+    ASSERT_TRUE(loaded(page, "/sayfa/diger"));
+    PanelWebPage *web = page->page();
+    EXPECT_TRUE(web->grants(QUrl(base()), QWebEnginePage::MediaVideoCapture));
+    EXPECT_TRUE(web->grants(QUrl(base()), QWebEnginePage::MediaAudioVideoCapture));
+    EXPECT_FALSE(web->grants(QUrl(otherOrigin()), QWebEnginePage::MediaVideoCapture));
+    EXPECT_FALSE(web->grants(QUrl(base()), QWebEnginePage::Geolocation));
+    EXPECT_FALSE(web->grants(QUrl(base()), QWebEnginePage::Notifications));
 }
 
 TEST_F(WebViewPageTest, ClearSessionForgetsTheAccountAndRestarts)
