@@ -135,14 +135,22 @@ TEST_F(NavBannerTest, EmptyListIsKeptButAnObjectOrAFailureIsNot)
     EXPECT_TRUE(ModuleManager::bannerItems.isEmpty());
 }
 
-TEST_F(NavBannerTest, TenantsKeepTheirOwnEntries)
+TEST_F(NavBannerTest, TenantsKeepTheirOwnEntriesAcrossSigningOut)
 {
     ASSERT_TRUE(loaded(banners()));
+    QCoro::waitFor(AccountService::logout());
     signInStaff(QJsonObject{{"objectId", "usr_2"}}, "2002");
     ASSERT_TRUE(loaded(banners()));
     EXPECT_EQ(fetches(), 2);
     EXPECT_TRUE(ModuleManager::bannerItems.contains("1001-home"));
     EXPECT_TRUE(ModuleManager::bannerItems.contains("2002-home"));
+
+    // Back on the first tenant within the half hour: its entry is still there.
+    signInStaff(QJsonObject{{"objectId", "usr_1"}}, "1001");
+    NavBannerPage *again = banners();
+    ASSERT_TRUE(loaded(again));
+    EXPECT_EQ(fetches(), 2);
+    EXPECT_EQ(again->banners().size(), 3);
 }
 
 TEST_F(NavBannerTest, CarouselShowsNeighboursAtEightyPercentAndMovesOnEveryFiveSeconds)
