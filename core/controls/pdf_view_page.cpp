@@ -5,6 +5,7 @@
 #include "core/controls/s_button.h"
 #include "core/controls/s_layout.h"
 #include "core/lang/lang.h"
+#include "core/platform/web_origin.h"
 #include "core/platform/print_service.h"
 #include "core/template.h"
 #include "core/theme/theme_applier.h"
@@ -129,6 +130,9 @@ QCoro::Task<PdfBytes> PdfViewPage::readFile()
             co_return PdfBytes{std::nullopt, {}};
         co_return m_bytes ? PdfBytes{m_bytes, {}} : m_lastDownload;
     }
+    // Only web addresses: a stored record never makes the viewer read a local file.
+    if (!WebOrigin::isWebAddress(m_url))
+        co_return PdfBytes{std::nullopt, Lang::txt(QStringLiteral("gecersiz_adres"))};
     m_downloading = true;
     ++m_downloads;
     const HttpOutcome outcome =

@@ -255,8 +255,9 @@ VideoPlayback::~VideoPlayback()
 QCoro::Task<std::optional<QString>> VideoPlayback::initialise()
 {
     QPointer<VideoPlayback> self(this);
-    if (!WebOrigin::isWebAddress(m_url) && !m_url.isLocalFile())
-        co_return Lang::txt(QStringLiteral("gecersiz_video_adresi"));
+    // Only web addresses: a stored record never makes the player read a local file.
+    if (!WebOrigin::isWebAddress(m_url))
+        co_return Lang::txt(QStringLiteral("gecersiz_adres"));
     if (!m_headers.isEmpty() && WebOrigin::isPanelOrigin(m_url)) {
         QNetworkRequest request(m_url);
         request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);

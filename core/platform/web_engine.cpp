@@ -142,6 +142,8 @@ PanelWebPage::PanelWebPage(QObject *parent)
     scripts().insert(script);
 
     connect(this, &QWebEnginePage::featurePermissionRequested, this, &PanelWebPage::onPermission);
+    // A load of the panel's that never asked (a blank page) does not stay pending.
+    connect(this, &QWebEnginePage::loadStarted, this, [this] { m_ownLoad = false; });
     connect(this, &QWebEnginePage::newWindowRequested, this, [this](QWebEngineNewWindowRequest &request) {
         // No second window: a link meant for one goes to the system, when the user asked for it.
         if (request.isUserInitiated())
@@ -193,14 +195,13 @@ bool PanelWebPage::acceptNavigationRequest(const QUrl &url, NavigationType type,
 {
     if (!isMainFrame)
         return WebOrigin::isWebAddress(url) || url.scheme() == QLatin1String("about");
-    // What the panel started itself arrives as a typed (or other) navigation; a click or a
-    // redirect never counts as one.
-    const bool started = type == NavigationTypeTyped || type == NavigationTypeOther;
-    if (m_ownHtml && started) {
+    // What the panel loads itself arrives as a typed navigation (its own document possibly as
+    // another kind); a click, a script or a redirect never counts as one.
+    if (m_ownHtml && (type == NavigationTypeTyped || type == NavigationTypeOther)) {
         m_ownHtml = false;
         return true;
     }
-    if (m_ownLoad && started) {
+    if (m_ownLoad && type == NavigationTypeTyped) {
         m_ownLoad = false;
         return WebOrigin::isWebAddress(url) || isBlank(url);
     }

@@ -83,6 +83,14 @@ TEST_F(PdfViewPageTest, FailedDownloadShowsTheErrorAndLeavesPrintingPossible)
     EXPECT_TRUE(toastTexts(page).first().startsWith(Lang::txt("bir_hata_olustu") + ": "));
 }
 
+TEST_F(PdfViewPageTest, LocalFilesAreNeverRead)
+{
+    PdfViewPage *page = show(new PdfViewPage("file:///etc/hostname.pdf"), QSize(600, 400));
+    ASSERT_TRUE(waitInEventLoop([&] { return !page->errorText().isEmpty(); }));
+    EXPECT_EQ(page->errorText(), Lang::txt("bir_hata_olustu") + ": " + Lang::txt("gecersiz_adres"));
+    EXPECT_EQ(page->downloads(), 0);
+}
+
 TEST_F(PdfViewPageTest, PublicAddressGoesToTheBrowser)
 {
     PdfViewPage *page = open("/storage/demo/belge.pdf");

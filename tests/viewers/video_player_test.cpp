@@ -1,4 +1,5 @@
 #include "core/controls/video_player_widget.h"
+#include "core/lang/lang.h"
 #include "tests/support/screenshots.h"
 #include "tests/viewers/viewer_fixture.h"
 
@@ -93,6 +94,14 @@ TEST_F(VideoPlayerTest, FailedAddressShowsTheErrorAndRetryMakesANewPlayer)
     ASSERT_TRUE(ready(widget));
     EXPECT_EQ(widget->view(), VideoPlayerWidget::View::error);
     EXPECT_GT(requestsTo("/storage/demo/yok.avi").size(), asked);
+}
+
+TEST_F(VideoPlayerTest, OnlyWebAddressesArePlayed)
+{
+    VideoPlayerWidget *widget = player(false, false, {}, "file:///etc/hostname.avi");
+    ASSERT_TRUE(ready(widget));
+    EXPECT_EQ(widget->view(), VideoPlayerWidget::View::error);
+    EXPECT_EQ(widget->errorText(), Lang::txt("gecersiz_adres"));
 }
 
 TEST_F(VideoPlayerTest, VolumeSliderAtZeroMutesAndUnmutingGivesFullVolume)
