@@ -2,6 +2,7 @@
 
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QTcpSocket>
 #include <QTextStream>
@@ -29,10 +30,25 @@ QString methodName(QHttpServerRequest::Method method)
     }
 }
 
-void writeReply(QHttpServerResponder &responder, const BackendReply &reply)
+// Demo records write "{origin}" where the back end's own address belongs (its port is chosen at
+// start); it is filled in as they are sent.
+void writeReply(QHttpServerResponder &responder, const BackendReply &reply, const QString &origin = {})
 {
-    responder.write(QJsonDocument(reply.body).toJson(QJsonDocument::Compact), QByteArrayLiteral("application/json"),
+    QByteArray body = QJsonDocument(reply.body).toJson(QJsonDocument::Compact);
+    if (!origin.isEmpty())
+        body.replace("{origin}", origin.toUtf8());
+    responder.write(body, QByteArrayLiteral("application/json"),
                     static_cast<QHttpServerResponder::StatusCode>(reply.status));
+}
+
+void writeMedia(QHttpServerResponder &responder, const MediaReply &reply, bool withBody)
+{
+    responder.writeStatusLine(static_cast<QHttpServerResponder::StatusCode>(reply.status));
+    responder.writeHeader("Content-Type", reply.contentType);
+    for (const auto &header : reply.headers)
+        responder.writeHeader(header.first, header.second);
+    responder.writeHeader("Content-Length", QByteArray::number(reply.body.size()));
+    responder.writeBody(withBody ? reply.body : QByteArray());
 }
 
 QString messageText(const QJsonObject &message)
@@ -60,6 +76,11 @@ bool LocalBackend::start(const QString &dataFile, quint16 port)
     m_port = listen(QHostAddress::LocalHost, port);
     if (m_port == 0) {
         m_error = QStringLiteral("cannot listen on 127.0.0.1:%1").arg(port);
+        return false;
+    }
+    const QFileInfo data(dataFile);
+    if (!m_media.prepare(data.absolutePath() + QLatin1Char('/') + data.fileName() + QStringLiteral("-media"))) {
+        m_error = QStringLiteral("cannot write the media folder");
         return false;
     }
     return true;
@@ -95,10 +116,16 @@ bool LocalBackend::handleRequest(const QHttpServerRequest &request, QTcpSocket *
         return true;
     }
 
+    const QUrlQuery query = request.query();
+    if (std::optional<MediaReply> media = m_media.answer(method, path, query, request.headers(), m_store, baseUrl())) {
+        QHttpServerResponder responder = makeResponder(request, socket);
+        writeMedia(responder, *media, method != QLatin1String("HEAD"));
+        record(method, path, media->status);
+        return true;
+    }
     QHash<QByteArray, QByteArray> headers;
     for (const auto &header : request.headers())
         headers.insert(header.first.toLower(), header.second);
-    const QUrlQuery query = request.query();
     const PathRule rule = m_rules.value(path);
 
     if (rule.drop) {
@@ -110,7 +137,7 @@ bool LocalBackend::handleRequest(const QHttpServerRequest &request, QTcpSocket *
         const BackendReply reply = rule.failStatus != 0 ? BackendReply{rule.failStatus, rule.failBody}
                                                         : serve(method, path, query, headers, body);
         record(method, path, reply.status);
-        writeReply(responder, reply);
+        writeReply(responder, reply, baseUrl());
     };
     if (rule.delayMs <= 0) {
         QHttpServerResponder responder = makeResponder(request, socket);
@@ -179,6 +206,7 @@ BackendReply LocalBackend::testControl(const QString &method, const QString &pat
                                             {"status", entry.status}});
              return okResults(entries);
          }},
+        {"GET", "page-headers", [this] { return okResult(m_media.lastPageHeaders()); }},
         {"DELETE", "requests", [this] {
              clearRequestLog();
              return okResult(QJsonObject{});

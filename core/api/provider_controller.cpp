@@ -379,6 +379,7 @@ QString ProviderController::transportFailureMessage(const HttpOutcome &outcome)
         return outcome.message;
     case TransportErrorKind::BadResponse:
     case TransportErrorKind::BadCertificate:
+    case TransportErrorKind::TooLarge:
     case TransportErrorKind::Unknown:
     case TransportErrorKind::None:
         break;

@@ -67,6 +67,7 @@ RunConfiguration RunConfiguration::fromSettingsFile(const QString &path)
     c.keychainService = s.value(QStringLiteral("keychain/service"), c.keychainService).toString();
     c.instagramUrl = s.value(QStringLiteral("social/instagram"), c.instagramUrl).toString();
     c.facebookUrl = s.value(QStringLiteral("social/facebook"), c.facebookUrl).toString();
+    c.bannerServiceUrl = s.value(QStringLiteral("banner/url"), c.bannerServiceUrl).toString();
     c.defaultStaffPassword = s.value(QStringLiteral("account/defaultStaffPassword"), c.defaultStaffPassword).toString();
 
     const int n = s.beginReadArray(QStringLiteral("probes"));

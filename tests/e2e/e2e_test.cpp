@@ -20,6 +20,9 @@
 #include "core/platform/downloads_folder.h"
 #include "tests/support/xlsx_reader.h"
 #include "core/controls/responsive_table.h"
+#include "core/controls/video_player_widget.h"
+#include "core/controls/web_view_page.h"
+#include "core/view/sistem_duyuru_page.h"
 #include "tests/support/widget_input.h"
 #include "tests/support/screenshots.h"
 #include "tests/support/test_app.h"
@@ -39,6 +42,7 @@
 #include <QListView>
 #include <QScopeGuard>
 #include <QTest>
+#include <QUrlQuery>
 #include <gtest/gtest.h>
 #include <csignal>
 #include <sys/prctl.h>
@@ -108,6 +112,16 @@ public:
                          entry.toObject().value("path").toString();
         reply->deleteLater();
         return lines;
+    }
+    // Sends a test control call and waits for its answer.
+    void control(const QString &path, const QJsonObject &body)
+    {
+        QNetworkAccessManager network;
+        QNetworkRequest request(QUrl(base() + path));
+        request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
+        QNetworkReply *reply = network.post(request, QJsonDocument(body).toJson(QJsonDocument::Compact));
+        waitUntil([reply] { return reply->isFinished(); });
+        reply->deleteLater();
     }
     bool saw(const QString &line, int timeoutMs = 10000)
     {
@@ -458,6 +472,56 @@ TEST_F(EndToEndTest, NewClubWalksThroughEveryAccountStepToTheHome)
                                 QStringLiteral("POST /api/1002/sistem/duyuru-okundu")})
         EXPECT_TRUE(log.contains(call)) << call.toStdString();
     EXPECT_TRUE(backend->saw(QStringLiteral("WS op:connect")));
+}
+
+// The announcement with a gallery plays its video inside the panel and opens its page there.
+TEST_F(EndToEndTest, AnnouncementGalleryPlaysItsVideoAndOpensItsPageInsideThePanel)
+{
+    backend->control(QStringLiteral("/__test/record"),
+                     QJsonObject{{"className", "Account"}, {"objectId", "acc_1001"}, {"tenant", "1001"},
+                                 {"fields", QJsonObject{{"duyuruVar", true}}}});
+    signInThroughThePages(false);
+    auto *page = shown<SistemDuyuruPage>(QStringLiteral("sistemDuyuruPage"));
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(waitInEventLoop([&] { return page->current().has_value() && !page->isLoading(); }, 15000));
+    EXPECT_EQ(page->title(), "Planlı bakım");
+
+    // The first gallery item is the demo video, playing by itself with its controls.
+    VideoPlayerWidget *video = nullptr;
+    ASSERT_TRUE(waitInEventLoop([&] { return (video = page->findChild<VideoPlayerWidget *>()) != nullptr; }));
+    ASSERT_TRUE(waitInEventLoop([&] {
+        return video->view() == VideoPlayerWidget::View::controls && video->controller()->isPlaying()
+               && !video->controller()->frame().isNull();
+    }, 15000));
+    EXPECT_TRUE(backend->saw(QStringLiteral("GET /storage/demo/tanitim.avi")));
+    waitInEventLoop([] { return false; }, 400);
+    saveScreenshot(applicationFrame(), QStringLiteral("e2e-announcement-video"));
+
+    // The embedded page shows in place and opens in a dialog of the panel, not in a browser.
+    QList<QWidget *> thumbs = page->findChildren<QWidget *>(QStringLiteral("kucukResim"));
+    ASSERT_EQ(thumbs.size(), 3);
+    QTest::mouseClick(thumbs[1], Qt::LeftButton);
+    ASSERT_TRUE(waitInEventLoop([&] { return page->findChild<WebViewPage *>() != nullptr; }));
+    EXPECT_EQ(page->findChild<VideoPlayerWidget *>(), nullptr);
+    QPushButton *openPage = nullptr;
+    ASSERT_TRUE(waitInEventLoop([&] {
+        openPage = page->findChild<QPushButton *>(QStringLiteral("ogeEylemi"));
+        return openPage && openPage->isVisible();
+    }));
+    openPage->click();
+    WebViewPage *dialogPage = nullptr;
+    ASSERT_TRUE(waitInEventLoop([&] {
+        for (QWidget *window : QApplication::topLevelWidgets())
+            if (!dialogPage && window->isVisible())
+                dialogPage = window->findChild<WebViewPage *>(QStringLiteral("galeriSayfasi"));
+        return dialogPage && dialogPage->page() && !dialogPage->page()->isLoading()
+               && dialogPage->page()->title() == QStringLiteral("Yeni sürüm notları");
+    }, 15000));
+    EXPECT_EQ(QUrlQuery(QUrl(dialogPage->currentUrl())).queryItemValue(QStringLiteral("ac")), "1001");
+    EXPECT_TRUE(backend->saw(QStringLiteral("GET /sayfa/duyuru")));
+    waitInEventLoop([] { return false; }, 300);
+    saveScreenshot(dialogPage->window(), QStringLiteral("e2e-announcement-page"));
+    rejectOpenDialogs();
 }
 
 TEST_F(EndToEndTest, SecondStartOfTheProgramOpensTheSavedAccount)
