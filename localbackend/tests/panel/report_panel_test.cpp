@@ -2,10 +2,7 @@
 #include "core/api/provider_controller.h"
 #include "core/init_app.h"
 #include "core/mixin/report.h"
-#include "localbackend/local_backend.h"
-#include "tests/support/rest_test.h"
-
-#include <QTemporaryDir>
+#include "localbackend/tests/panel/panel_backend_test.h"
 
 namespace {
 
@@ -30,30 +27,19 @@ public:
     }
 };
 
-class ReportPanelTest : public RestTest
+class ReportPanelTest : public PanelBackendTest
 {
 protected:
     void SetUp() override
     {
-        RestTest::SetUp();
         resetApplication();
-        ASSERT_TRUE(m_backend.start(m_dir.filePath(QStringLiteral("club.sqlite")), 0));
-        RunConfiguration::current().apiBaseUrl = m_backend.baseUrl() + QStringLiteral("/api");
-        RunConfiguration::current().secondaryApiBaseUrl = RunConfiguration::current().apiBaseUrl;
-        const RestResult login = runTask(ApiRequest().post(
-            QStringLiteral("1001/session"), QStringLiteral("/login"),
-            QJsonObject{{"email", "admin"}, {"password", "admin123"}, {"panel", "Sorvanta"}}));
-        ASSERT_TRUE(login.success);
-        signIn(login.result.toObject().value("token").toString(), QStringLiteral("1001"));
+        PanelBackendTest::SetUp();
     }
     void TearDown() override
     {
         resetApplication();
-        RestTest::TearDown();
+        PanelBackendTest::TearDown();
     }
-
-    QTemporaryDir m_dir;
-    LocalBackend m_backend;
 };
 
 TEST_F(ReportPanelTest, DemoReportLoadsTodaysRowsWithEveryKindOfCell)

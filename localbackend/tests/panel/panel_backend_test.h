@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/api/provider_controller.h"
+#include "localbackend/local_backend.h"
+#include "tests/support/rest_test.h"
+
+#include <QTemporaryDir>
+
+// The back end in this process on a free port with a fresh data file, the panel's REST and AI
+// bases on it, and the demo administrator signed in through the panel's own client.
+class PanelBackendTest : public RestTest
+{
+protected:
+    void SetUp() override
+    {
+        RestTest::SetUp();
+        ASSERT_TRUE(m_backend.start(m_dir.filePath(QStringLiteral("club.sqlite")), 0));
+        RunConfiguration &c = RunConfiguration::current();
+        c.apiBaseUrl = m_backend.baseUrl() + QStringLiteral("/api");
+        c.secondaryApiBaseUrl = c.apiBaseUrl;
+        c.aiBaseUrl = m_backend.baseUrl() + QStringLiteral("/ai/api");
+        const RestResult login = runTask(ApiRequest().post(
+            QStringLiteral("1001/session"), QStringLiteral("/login"),
+            QJsonObject{{"email", "admin"}, {"password", "admin123"}, {"panel", "Sorvanta"}}));
+        ASSERT_TRUE(login.success);
+        signIn(login.result.toObject().value("token").toString(), QStringLiteral("1001"));
+    }
+
+    QTemporaryDir m_dir;
+    LocalBackend m_backend;
+};
