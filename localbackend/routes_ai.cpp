@@ -240,9 +240,9 @@ QList<QByteArray> streamBlocks(const DemoSkill &skill, const QString &callLogId,
     blocks << ": " + skill.code.toUtf8() + "\n\n";
     blocks << block("start", compact({{"callLogId", callLogId}, {"cached", cached}, {"skillCode", skill.code},
                                       {"credit", s.credit}}));
-    // The text in small pieces, as a model writes it; a stored result comes in one piece.
-    const int piece = cached ? int(skill.narrative.size()) : 24;
-    for (int at = 0; at < skill.narrative.size(); at += piece) {
+    // The text in small pieces, as a model writes it; a stored result comes whole with "done".
+    const int piece = 24;
+    for (int at = 0; !cached && at < skill.narrative.size(); at += piece) {
         blocks << block("delta", compact({{"field", "narrative"}, {"text", skill.narrative.mid(at, piece)}}));
         const bool failsHere = s.mode.startsWith(QLatin1String("error")) && at >= piece;
         if (failsHere) {

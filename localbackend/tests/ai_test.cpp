@@ -184,12 +184,12 @@ INSTANTIATE_TEST_SUITE_P(
                       StreamModeCase{"NoDone", QJsonObject{{"mode", "noDone"}}, "delta", false}),
     [](const auto &info) { return info.param.name; });
 
-TEST_F(AiRoutesTest, CachedStreamStartsCachedAndSendsTheTextAtOnce)
+TEST_F(AiRoutesTest, CachedStreamStartsCachedAndSendsTheResultAtOnce)
 {
     setMode(QJsonObject{{"mode", "cached"}});
     const QByteArray body = stream().body;
     EXPECT_TRUE(body.contains("\"cached\":true"));
-    EXPECT_EQ(events(body), (QStringList{"start", "delta", "done"}));
+    EXPECT_EQ(events(body), (QStringList{"start", "done"}));
 }
 
 TEST_F(AiRoutesTest, SlowStreamSpacesItsBlocks)

@@ -167,15 +167,10 @@ void AiResultDialog::showHistoryDetail(const JsonNode &entry)
         row->addWidget(mutedText(datePart(createdAt), 12, QStringLiteral("aiHistoryDetailDate")));
     row->addStretch(1);
     QPointer<DialogOverlay> guard(overlay);
-    auto *close = new SIconButton(
-        QStringLiteral("close"), Qt::transparent,
-        [guard] {
-            if (guard)
-                guard->dismiss();
-        },
-        ThemeApplier::colors().onSurface(), true, header);
-    close->setObjectName(QStringLiteral("aiHistoryDetailClose"));
-    row->addWidget(close);
+    row->addWidget(closeCross(QStringLiteral("aiHistoryDetailClose"), [guard] {
+        if (guard)
+            guard->dismiss();
+    }));
     column->addWidget(header);
     column->addWidget(new SDivider);
     // Earlier runs always show in the default view, whatever the caller shows a new one in.

@@ -58,6 +58,14 @@ QPushButton *iconTextButton(const QString &icon, const QString &text, const QStr
     return button;
 }
 
+QWidget *closeCross(const QString &objectName, std::function<void()> onClose)
+{
+    auto *close = new SIconButton(QStringLiteral("close"), Qt::transparent, std::move(onClose),
+                                  ThemeApplier::colors().onSurface(), true);
+    close->setObjectName(objectName);
+    return close;
+}
+
 QWidget *padded(QWidget *view, const QString &objectName)
 {
     auto *holder = new QWidget;

@@ -19,6 +19,8 @@ QString aiDialogStyleSheet();
 QLabel *mutedText(const QString &text, int pixelSize, const QString &objectName);
 // A push button of a role ("primary", "text", "outlined") with an icon of the icon font in front.
 QPushButton *iconTextButton(const QString &icon, const QString &text, const QString &role, const QString &objectName);
+// The borderless cross at a header's end.
+QWidget *closeCross(const QString &objectName, std::function<void()> onClose);
 // The view with the body's space around it.
 QWidget *padded(QWidget *view, const QString &objectName);
 // A stored earlier result: the "onbellekten — <date>" badge when the date is known, then the

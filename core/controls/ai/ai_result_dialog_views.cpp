@@ -199,15 +199,12 @@ QWidget *AiResultDialog::buildHeader(bool showHistoryButton)
         row->addWidget(history, 0, Qt::AlignVCenter);
     }
     QPointer<AiResultDialog> self(this);
-    auto *close = new SIconButton(
-        QStringLiteral("close"), Qt::transparent,
-        [self] {
-            if (self)
-                self->close();
-        },
-        ThemeApplier::colors().onSurface(), true, header);
-    close->setObjectName(QStringLiteral("aiDialogClose"));
-    row->addWidget(close, 0, Qt::AlignVCenter);
+    row->addWidget(closeCross(QStringLiteral("aiDialogClose"),
+                              [self] {
+                                  if (self)
+                                      self->close();
+                              }),
+                   0, Qt::AlignVCenter);
     return header;
 }
 

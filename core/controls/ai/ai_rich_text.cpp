@@ -1,16 +1,11 @@
 #include "core/controls/ai/ai_rich_text.h"
 
 #include "core/controls/s_text.h"
+#include "core/view/sistem_duyuru_page.h"
 
 #include <QRegularExpression>
-#include <QResizeEvent>
-#include <QScrollBar>
 #include <QSet>
-#include <QTextBlock>
-#include <QTextCursor>
-#include <QTextDocument>
 #include <QVBoxLayout>
-#include <cmath>
 
 namespace {
 
@@ -37,81 +32,6 @@ QString escapedAngles(QStringView text)
 }
 
 } // namespace
-
-// ---- AiHtmlView ----
-
-AiHtmlView::AiHtmlView(QWidget *parent)
-    : QTextBrowser(parent)
-{
-    setOpenLinks(false);
-    setOpenExternalLinks(false);
-    setReadOnly(true);
-    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    setFrameShape(QFrame::NoFrame);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    viewport()->setAutoFillBackground(false);
-    setStyleSheet(QStringLiteral("QTextBrowser { background: transparent; }"));
-    document()->setDocumentMargin(0);
-}
-
-void AiHtmlView::showHtml(const QString &html, double fontSize, double lineHeight)
-{
-    QFont font = this->font();
-    font.setPixelSize(qMax(1, qRound(fontSize)));
-    document()->setDefaultFont(font);
-    setHtml(html);
-    // The whole text at the body's line height.
-    QTextCursor cursor(document());
-    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
-        cursor.setPosition(block.position());
-        QTextBlockFormat format = block.blockFormat();
-        format.setLineHeight(lineHeight * 100, QTextBlockFormat::ProportionalHeight);
-        cursor.setBlockFormat(format);
-    }
-    fitHeight();
-}
-
-QVariant AiHtmlView::loadResource(int, const QUrl &)
-{
-    return {};
-}
-
-int AiHtmlView::heightForWidth(int width) const
-{
-    QTextDocument *doc = document();
-    const qreal previous = doc->textWidth();
-    doc->setTextWidth(width);
-    const int height = int(std::ceil(doc->size().height()));
-    doc->setTextWidth(previous);
-    return height;
-}
-
-QSize AiHtmlView::sizeHint() const
-{
-    const int width = qMax(200, viewport()->width());
-    return {width, heightForWidth(width)};
-}
-
-QSize AiHtmlView::minimumSizeHint() const
-{
-    return {0, height()};
-}
-
-void AiHtmlView::resizeEvent(QResizeEvent *event)
-{
-    QTextBrowser::resizeEvent(event);
-    fitHeight();
-}
-
-void AiHtmlView::fitHeight()
-{
-    document()->setTextWidth(viewport()->width());
-    const int height = int(std::ceil(document()->size().height()));
-    if (height != this->height())
-        setFixedHeight(height);
-}
 
 // ---- AiRichText ----
 
@@ -140,7 +60,9 @@ void AiRichText::showText()
     if (html) {
         delete m_plain;
         if (!m_html) {
-            m_html = new AiHtmlView(this);
+            // No pictures are allowed, and no link survives the cleaning.
+            m_html = new SafeHtmlView(QString(), 1.0, {}, this);
+            m_html->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
             layout()->addWidget(m_html);
         }
         const double size = m_style && m_style->size > 0 ? m_style->size : kDefaultFontSize;

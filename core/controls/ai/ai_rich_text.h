@@ -1,37 +1,13 @@
 #pragma once
 
 #include "core/theme/text_theme.h"
+#include "core/view/sistem_duyuru_page.h"
 
 #include <QLabel>
 #include <QPointer>
 #include <QString>
-#include <QTextBrowser>
 #include <QWidget>
 #include <optional>
-
-// The HTML view of an AI text: read-only and selectable, as high as its text, loading no
-// resource (images, style sheets, files) and following no link.
-class AiHtmlView : public QTextBrowser
-{
-    Q_OBJECT
-public:
-    explicit AiHtmlView(QWidget *parent = nullptr);
-
-    // Shows already cleaned HTML with the body's font size and line height.
-    void showHtml(const QString &html, double fontSize, double lineHeight);
-
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
-    bool hasHeightForWidth() const override { return true; }
-    int heightForWidth(int width) const override;
-    QVariant loadResource(int type, const QUrl &name) override;
-
-protected:
-    void resizeEvent(QResizeEvent *event) override;
-
-private:
-    void fitHeight();
-};
 
 // One AI text that may hold a small set of HTML tags: an HTML view when it holds one of them,
 // else selectable plain text in the given style.
@@ -47,8 +23,8 @@ public:
     // Replaces the text (a streamed answer grows piece by piece).
     void setText(const QString &text);
     QString text() const { return m_text; }
-    // The views, one of which is shown.
-    AiHtmlView *htmlView() const { return m_html; }
+    // The views, one of which is shown. The HTML view loads nothing and follows no link.
+    SafeHtmlView *htmlView() const { return m_html; }
     QLabel *plainView() const { return m_plain; }
 
     // True when the text holds an opening or self-closing tag of b, i, u, br, p, ul, ol, li, h4,
@@ -68,6 +44,6 @@ private:
 
     QString m_text;
     std::optional<TextStyle> m_style;
-    QPointer<AiHtmlView> m_html;
+    QPointer<SafeHtmlView> m_html;
     QPointer<QLabel> m_plain;
 };
