@@ -359,8 +359,10 @@ QCoro::Task<> AiResultDialog::runStream(std::optional<QString> extraPrompt)
             self->m_credit = event.credit;
         if (!event.callLogId.isEmpty())
             self->m_callLogId = event.callLogId;
-        // A stored result stays in loading until its text arrives.
-        if (!event.cached)
+        // A stored result stays in loading (saying so) until its text arrives.
+        if (event.cached)
+            self->rebuild();
+        else
             self->setState(DialogState::aiStreaming);
     };
     handle->onDelta = [self, alive](const QString &, const QString &text) {

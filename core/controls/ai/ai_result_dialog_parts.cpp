@@ -66,13 +66,15 @@ QWidget *closeCross(const QString &objectName, std::function<void()> onClose)
     return close;
 }
 
-QWidget *padded(QWidget *view, const QString &objectName)
+QWidget *padded(QWidget *view, const QString &objectName, bool fill)
 {
     auto *holder = new QWidget;
     holder->setObjectName(objectName);
     auto *column = new QVBoxLayout(holder);
     column->setContentsMargins(20, 16, 20, 16);
     column->addWidget(view);
+    if (!fill)
+        column->addStretch(1);
     return holder;
 }
 

@@ -21,8 +21,9 @@ QLabel *mutedText(const QString &text, int pixelSize, const QString &objectName)
 QPushButton *iconTextButton(const QString &icon, const QString &text, const QString &role, const QString &objectName);
 // The borderless cross at a header's end.
 QWidget *closeCross(const QString &objectName, std::function<void()> onClose);
-// The view with the body's space around it.
-QWidget *padded(QWidget *view, const QString &objectName);
+// The view with the body's space around it; a view that does not fill the body keeps its own
+// height at the top.
+QWidget *padded(QWidget *view, const QString &objectName, bool fill = true);
 // A stored earlier result: the "onbellekten — <date>" badge when the date is known, then the
 // default result view.
 QWidget *aiCachedResultView(const AiCachedView &cached);

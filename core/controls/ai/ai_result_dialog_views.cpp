@@ -40,7 +40,7 @@ QString txt(const char *key)
     return Lang::txt(QLatin1String(key));
 }
 
-// Takes the slot's widget out (it goes once the current event is over) and puts another in.
+// Takes the slot's widget out (it goes once the current event is over) and shows another in it.
 void replaceIn(QBoxLayout *slot, QWidget *widget)
 {
     while (QLayoutItem *item = slot->takeAt(0)) {
@@ -50,8 +50,11 @@ void replaceIn(QBoxLayout *slot, QWidget *widget)
         }
         delete item;
     }
-    if (widget)
-        slot->addWidget(widget);
+    if (!widget)
+        return;
+    slot->addWidget(widget);
+    // At once, not after the next turn of the event loop: the state is readable as it is set.
+    widget->show();
 }
 
 QWidget *slotHost(QBoxLayout *&slot, QWidget *parent)
@@ -256,7 +259,7 @@ QWidget *AiResultDialog::buildBody()
                                           if (self)
                                               QCoro::connect(self->runAi(), self.data(), [] {});
                                       }),
-                      QStringLiteral("aiErrorBody"));
+                      QStringLiteral("aiErrorBody"), false);
     case State::aiInsufficientCredit: {
         QStringList texts;
         if (m_credit && !m_credit->unlimited)
@@ -325,7 +328,7 @@ QWidget *AiResultDialog::messageCard(const QString &objectName, const QString &i
     SContentPrimaryContainerOptions card;
     card.margin = QMargins();
     card.key = objectName;
-    return padded(new SContentPrimaryContainer(content, card), objectName + QStringLiteral("Body"));
+    return padded(new SContentPrimaryContainer(content, card), objectName + QStringLiteral("Body"), false);
 }
 
 QWidget *AiResultDialog::anahtarYokKarti()

@@ -19,11 +19,21 @@ protected:
         c.apiBaseUrl = m_backend.baseUrl() + QStringLiteral("/api");
         c.secondaryApiBaseUrl = c.apiBaseUrl;
         c.aiBaseUrl = m_backend.baseUrl() + QStringLiteral("/ai/api");
+        signInAs(QStringLiteral("admin"), QStringLiteral("admin123"));
+    }
+
+    // Signs a demo staff user in; the account holds the staff record the back end answered.
+    void signInAs(const QString &username, const QString &password)
+    {
+        AccountService::setCurrentAccount(nullptr);
         const RestResult login = runTask(ApiRequest().post(
             QStringLiteral("1001/session"), QStringLiteral("/login"),
-            QJsonObject{{"email", "admin"}, {"password", "admin123"}, {"panel", "Sorvanta"}}));
+            QJsonObject{{"email", username}, {"password", password}, {"panel", "Sorvanta"}}));
         ASSERT_TRUE(login.success);
-        signIn(login.result.toObject().value("token").toString(), QStringLiteral("1001"));
+        const QJsonObject answer = login.result.toObject();
+        AccountService::setCurrentAccount(std::make_shared<AccountModel>(
+            QStringLiteral("1001"), QDateTime::currentDateTimeUtc(), answer.value("token").toString(),
+            ParseObject(QStringLiteral("_User"), answer.value("staff").toObject())));
     }
 
     QTemporaryDir m_dir;
