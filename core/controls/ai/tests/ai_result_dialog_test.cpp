@@ -684,16 +684,9 @@ TEST_F(AiResultDialogTest, AnEarlierRunOpensInItsOwnDialogAboveTheSheet)
 
 namespace {
 
-// ---- the footer's line, against a service that answers the given cost ----
+// ---- against a service whose answers a test sets ----
 
-struct CostCase
-{
-    std::string name;
-    double cost;
-    QString line;  // empty: no line
-};
-
-class AiCostLineTest : public RestTest, public ::testing::WithParamInterface<CostCase>
+class AiFakeServiceTest : public RestTest
 {
 protected:
     void SetUp() override
@@ -705,6 +698,10 @@ protected:
         Lang::setLanguage(QStringLiteral("tr"));
         window.resize(1000, 800);
         window.show();
+        // Every call that no test route takes succeeds with unlimited use.
+        server.setFallback([](const RecordedRequest &) {
+            return TestResponse::json(QJsonObject{{"success", true}, {"result", QJsonObject{{"unlimited", true}}}});
+        });
     }
     void TearDown() override
     {
@@ -712,27 +709,83 @@ protected:
         resetApplication();
         RestTest::TearDown();
     }
+    // Opens the dialog for the skill "s" and waits for its confirmation data.
+    AiResultDialog *openReady(QCoro::Task<AiDialogResult> &task, QJsonObject input = {}, AiResultDialogOptions options = {})
+    {
+        task = AiResultDialog::show(&window, std::move(input), QStringLiteral("s"), QStringLiteral("T"), std::move(options));
+        EXPECT_TRUE(waitUntil([] {
+            AiResultDialog *d = openPanel<AiResultDialog>();
+            return d && !d->metaLoading() && d->state() != State::precheckLoading;
+        }));
+        return openPanel<AiResultDialog>();
+    }
     TestHttpServer server;
     QWidget window;
+};
+
+TEST_F(AiFakeServiceTest, AFormValueReplacesTheInputsKeyAndANoneValueDoesNot)
+{
+    const QJsonArray fields{QJsonObject{{"key", "userId"}, {"label", "Üye"}, {"type", "text"}, {"defaultValue", "uye_9"}},
+                            QJsonObject{{"key", "donem"}, {"label", "Dönem"}, {"type", "number"}}};
+    server.route("GET", "/ai/api/1001/ai/skill/s",
+                 TestResponse::json(QJsonObject{{"success", true}, {"result", QJsonObject{{"formFields", fields}}}}));
+    QCoro::Task<AiDialogResult> task = AiResultDialog::show(nullptr, {}, {}, {});
+    AiResultDialog *d = openReady(task, QJsonObject{{"userId", "uye_1"}, {"donem", 3}});
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->state(), State::awaitingConfirmation);
+    EXPECT_EQ(d->effectiveInput(), (QJsonObject{{"userId", "uye_9"}, {"donem", 3}}));
+    // A skill without a name shows its code.
+    EXPECT_EQ(labelText(d, "aiSkillName"), QStringLiteral("s"));
+    EXPECT_EQ(shown(d, "aiModelBadge"), nullptr);
+}
+
+TEST_F(AiFakeServiceTest, AFailedCreditRequestLeavesTheConfirmationUsable)
+{
+    server.route("GET", "/ai/api/1001/ai/credit", TestResponse::json(QJsonObject{{"message", "bozuk"}}, 500));
+    QCoro::Task<AiDialogResult> task = AiResultDialog::show(nullptr, {}, {}, {});
+    AiResultDialog *d = openReady(task);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->state(), State::awaitingConfirmation);
+    EXPECT_FALSE(d->credit());
+    EXPECT_TRUE(shown<QPushButton>(d, "aiStartButton")->isEnabled());
+}
+
+TEST_F(AiFakeServiceTest, TheExtraNoteHoldsAtMostFiveHundredCharactersAndEscapeCloses)
+{
+    QCoro::Task<AiDialogResult> task = AiResultDialog::show(nullptr, {}, {}, {});
+    AiResultDialog *d = openReady(task);
+    ASSERT_NE(d, nullptr);
+    STextInput *note = shown<STextInput>(d, "aiExtraNote");
+    ASSERT_NE(note, nullptr);
+    note->textEdit()->setFocus();
+    QTest::keyClicks(note->textEdit(), QString(AiResultDialog::kNoteMaxLength + 5, QLatin1Char('a')));
+    EXPECT_EQ(d->noteController()->text().size(), AiResultDialog::kNoteMaxLength);
+    QTest::keyClick(DialogOverlay::of(d), Qt::Key_Escape);
+    EXPECT_FALSE(runTask(std::move(task)).completed);
+}
+
+struct CostCase
+{
+    std::string name;
+    double cost;
+    QString line;  // empty: no line
+};
+
+class AiCostLineTest : public AiFakeServiceTest, public ::testing::WithParamInterface<CostCase>
+{
 };
 
 TEST_P(AiCostLineTest, ShowsTheCostWithThreeOrFiveDecimals)
 {
     const QJsonObject usage{{"costUsd", GetParam().cost}};
-    server.setFallback([](const RecordedRequest &) {
-        return TestResponse::json(QJsonObject{{"success", true}, {"result", QJsonObject{{"unlimited", true}}}});
-    });
     server.route("POST", "/ai/api/1001/ai/run",
                  TestResponse::json(QJsonObject{{"success", true},
                                                 {"result", QJsonObject{{"output", QJsonObject{{"a", 1}}}, {"usage", usage}}}}));
     AiResultDialogOptions options;
     options.useStream = false;
-    auto task = AiResultDialog::show(&window, QJsonObject{}, QStringLiteral("s"), QStringLiteral("T"), options);
-    ASSERT_TRUE(waitUntil([] {
-        AiResultDialog *d = openPanel<AiResultDialog>();
-        return d && d->state() == State::awaitingConfirmation && !d->metaLoading();
-    }));
-    AiResultDialog *d = openPanel<AiResultDialog>();
+    QCoro::Task<AiDialogResult> task = AiResultDialog::show(nullptr, {}, {}, {});
+    AiResultDialog *d = openReady(task, {}, options);
+    ASSERT_NE(d, nullptr);
     shown<QPushButton>(d, "aiStartButton")->click();
     ASSERT_TRUE(waitUntil([d] { return d->state() == State::aiDone; }));
     EXPECT_EQ(d->buildSecondaryInfoLine().value_or(QString()), GetParam().line);
@@ -789,10 +842,12 @@ protected:
             pressStart();
         }
         ASSERT_TRUE(waitFor(state, 8000));
-        if (state == State::awaitingConfirmation)
+        if (state == State::awaitingConfirmation) {
             ASSERT_TRUE(waitReady());
-        if (state == State::aiStreaming)
+        }
+        if (state == State::aiStreaming) {
             ASSERT_TRUE(waitUntil([&] { return dialog()->streamText().size() > 100; }, 8000));
+        }
         picture(name);
         rejectOpenDialogs();
         runTask(std::move(task));
