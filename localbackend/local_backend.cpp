@@ -1,5 +1,7 @@
 #include "localbackend/local_backend.h"
 
+#include "localbackend/routes_ai.h"
+
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
 #include <QFileInfo>
@@ -34,11 +36,38 @@ QString methodName(QHttpServerRequest::Method method)
 // start); it is filled in as they are sent.
 void writeReply(QHttpServerResponder &responder, const BackendReply &reply, const QString &origin = {})
 {
-    QByteArray body = QJsonDocument(reply.body).toJson(QJsonDocument::Compact);
+    QByteArray body = reply.rawBody.isEmpty() ? QJsonDocument(reply.body).toJson(QJsonDocument::Compact) : reply.rawBody;
     if (!origin.isEmpty())
         body.replace("{origin}", origin.toUtf8());
-    responder.write(body, QByteArrayLiteral("application/json"),
-                    static_cast<QHttpServerResponder::StatusCode>(reply.status));
+    responder.write(body, reply.contentType, static_cast<QHttpServerResponder::StatusCode>(reply.status));
+}
+
+// The first route of a table that takes the method and path, with its {name} segments.
+template<typename RouteKind>
+const RouteKind *routeFor(const QList<RouteKind> &table, const QString &method, const QString &path,
+                          QHash<QString, QString> &params)
+{
+    for (const RouteKind &route : table) {
+        if (route.method != method.toLatin1())
+            continue;
+        if (std::optional<QHash<QString, QString>> found = matchRoute(route.pattern, path)) {
+            params = std::move(*found);
+            return &route;
+        }
+    }
+    return nullptr;
+}
+
+// Fills in the session of a call on a route that needs one; false when it is refused (an
+// unknown token, or one of another tenant than the address names).
+bool admitSession(BackendCall &call, bool needsSession)
+{
+    if (!needsSession)
+        return true;
+    call.session = call.store.session(call.sessionToken);
+    const bool tenantFits = !call.params.contains(QStringLiteral("tenant"))
+                         || (call.session && call.session->tenant == call.params.value(QStringLiteral("tenant")));
+    return call.session && tenantFits;
 }
 
 void writeMedia(QHttpServerResponder &responder, const MediaReply &reply, bool withBody)
@@ -133,6 +162,8 @@ bool LocalBackend::handleRequest(const QHttpServerRequest &request, QTcpSocket *
         socket->abort();
         return true;
     }
+    if (rule.failStatus == 0 && rule.delayMs <= 0 && serveStream(request, socket, query, headers, body))
+        return true;
     auto answer = [this, method, path, query, headers, body, rule](QHttpServerResponder &responder) {
         const BackendReply reply = rule.failStatus != 0 ? BackendReply{rule.failStatus, rule.failBody}
                                                         : serve(method, path, query, headers, body);
@@ -161,24 +192,38 @@ void LocalBackend::missingHandler(const QHttpServerRequest &request, QTcpSocket 
 BackendReply LocalBackend::serve(const QString &method, const QString &path, const QUrlQuery &query,
                                  const QHash<QByteArray, QByteArray> &headers, const QJsonObject &body)
 {
-    for (const Route &route : routeTable()) {
-        if (route.method != method.toLatin1())
-            continue;
-        const std::optional<QHash<QString, QString>> params = matchRoute(route.pattern, path);
-        if (!params)
-            continue;
-        BackendCall call{m_store, *params, query, body, std::nullopt,
-                         QString::fromUtf8(headers.value("x-parse-session-token")), &m_functions};
-        if (route.needsSession) {
-            call.session = m_store.session(call.sessionToken);
-            const bool tenantFits = !params->contains(QStringLiteral("tenant"))
-                                 || (call.session && call.session->tenant == params->value(QStringLiteral("tenant")));
-            if (!call.session || !tenantFits)
-                return sessionError();
-        }
-        return route.handler(call);
+    QHash<QString, QString> params;
+    const Route *route = routeFor(routeTable(), method, path, params);
+    if (!route)
+        return failure(404, QStringLiteral("Bulunamadı"));
+    BackendCall call{m_store, params, query, body, std::nullopt,
+                     QString::fromUtf8(headers.value("x-parse-session-token")), &m_functions};
+    if (!admitSession(call, route->needsSession))
+        return sessionError();
+    return route->handler(call);
+}
+
+bool LocalBackend::serveStream(const QHttpServerRequest &request, QTcpSocket *socket, const QUrlQuery &query,
+                               const QHash<QByteArray, QByteArray> &headers, const QJsonObject &body)
+{
+    const QString method = methodName(request.method());
+    const QString path = request.url().path();
+    QHash<QString, QString> params;
+    const StreamRoute *route = routeFor(streamRouteTable(), method, path, params);
+    if (!route)
+        return false;
+    BackendCall call{m_store, params, query, body, std::nullopt,
+                     QString::fromUtf8(headers.value("x-parse-session-token")), &m_functions};
+    if (!admitSession(call, route->needsSession)) {
+        const BackendReply refused = sessionError();
+        record(method, path, refused.status);
+        QHttpServerResponder responder = makeResponder(request, socket);
+        writeReply(responder, refused);
+        return true;
     }
-    return failure(404, QStringLiteral("Bulunamadı"));
+    record(method, path, 200);
+    route->handler(call, socket);
+    return true;
 }
 
 void LocalBackend::record(const QString &method, const QString &path, int status)
@@ -228,6 +273,11 @@ BackendReply LocalBackend::testControl(const QString &method, const QString &pat
              clearPathRules();
              clearRequestLog();
              setAnswerPongs(true);
+             AiRoutes::resetSwitches();
+             return okResult(QJsonObject{});
+         }},
+        {"POST", "ai", [&body] {
+             AiRoutes::setSwitches(body);
              return okResult(QJsonObject{});
          }},
         {"POST", "ws/push", [this, &body] {

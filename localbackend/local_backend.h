@@ -86,6 +86,9 @@ private:
 
     BackendReply serve(const QString &method, const QString &path, const QUrlQuery &query,
                        const QHash<QByteArray, QByteArray> &headers, const QJsonObject &body);
+    // Hands a call of the stream table its connection; false when no stream route takes it.
+    bool serveStream(const QHttpServerRequest &request, QTcpSocket *socket, const QUrlQuery &query,
+                     const QHash<QByteArray, QByteArray> &headers, const QJsonObject &body);
     BackendReply testControl(const QString &method, const QString &path, const QJsonObject &body,
                              const QTcpSocket *socket);
     void acceptWebSockets();

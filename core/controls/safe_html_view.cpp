@@ -27,12 +27,23 @@ SafeHtmlView::SafeHtmlView(const QString &html, double opacity, QStringList allo
     palette.setColor(QPalette::Base, Qt::transparent);
     setPalette(palette);
     document()->setDocumentMargin(0);
-    document()->setDefaultStyleSheet(QStringLiteral("body, p, div { font-size: 15px; line-height: 160%; margin: 0; }"));
+    showHtml(html, 15, 1.6);
+    connect(this, &QTextBrowser::anchorClicked, this, [](const QUrl &url) { openLink(url.toString()); });
+}
+
+void SafeHtmlView::showHtml(const QString &html, double fontSize, double lineHeight)
+{
+    document()->setDefaultStyleSheet(QStringLiteral("body, p, div { font-size: %1px; line-height: %2%; margin: 0; }")
+                                         .arg(fontSize)
+                                         .arg(qRound(lineHeight * 100)));
     QFont body = font();
-    body.setPixelSize(15);
+    body.setPixelSize(qMax(1, qRound(fontSize)));
     document()->setDefaultFont(body);
     setHtml(html);
-    connect(this, &QTextBrowser::anchorClicked, this, [](const QUrl &url) { openLink(url.toString()); });
+    // A new text wants its own height at once, not at the next resize.
+    if (width() > 0)
+        setMinimumHeight(heightForWidth(width()));
+    updateGeometry();
 }
 
 bool SafeHtmlView::openLink(const QString &address)

@@ -11,6 +11,8 @@ class SafeHtmlView : public QTextBrowser
 public:
     // opacity: of the text colour.
     SafeHtmlView(const QString &html, double opacity, QStringList allowedImages = {}, QWidget *parent = nullptr);
+    // Shows other HTML with the body's font size (pixels) and line height (a factor).
+    void showHtml(const QString &html, double fontSize, double lineHeight);
     QSize sizeHint() const override;
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;

@@ -1,4 +1,5 @@
 #include "app/app_main.h"
+#include "core/controls/ai/ai_result_dialog.h"
 #include "core/api/account_provider.h"
 #include "core/controller/account_service.h"
 #include "core/controls/s_button.h"
@@ -19,6 +20,7 @@
 #include "core/view/report/tests/report_test_helpers.h"
 #include "core/platform/downloads_folder.h"
 #include "tests/support/xlsx_reader.h"
+#include "core/view/dialog/dialog_overlay.h"
 #include "core/controls/responsive_table.h"
 #include "core/controls/video_player_widget.h"
 #include "core/controls/web_view_page.h"
@@ -27,6 +29,7 @@
 #include "tests/support/screenshots.h"
 #include "tests/support/test_app.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -388,6 +391,72 @@ TEST_F(EndToEndTest, DemoReportFiltersGroupsAndExportsItsRows)
     ASSERT_EQ(sheet.rows.size(), 1 + keptCount + groups);
     EXPECT_EQ(sheet.rows.at(0), state->model()->printHeaders());
     EXPECT_TRUE(sheet.rows.at(1).at(0).startsWith(state->sutunAdi(QStringLiteral("subeAdi")) + QStringLiteral(": ")));
+}
+
+// A page of the running panel that runs an AI skill for the demo member, as a module's page will.
+class AiSkillHost : public QWidget
+{
+public:
+    AiSkillHost()
+    {
+        auto *button = new QPushButton(QStringLiteral("Analiz"), this);
+        button->setObjectName(QStringLiteral("aiHostButton"));
+        connect(button, &QPushButton::clicked, this, [this] {
+            QCoro::connect(AiResultDialog::show(this, QJsonObject{{"userId", "uye_1"}},
+                                                QStringLiteral("musteri.churnRiskAnaliz"), QStringLiteral("Üye analizi")),
+                           this, [this](const AiDialogResult &result) { last = result; });
+        });
+    }
+    std::optional<AiDialogResult> last;
+};
+
+AiResultDialog *openAiDialog()
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        auto *overlay = qobject_cast<DialogOverlay *>(window);
+        if (overlay && overlay->isOpen())
+            if (auto *dialog = qobject_cast<AiResultDialog *>(overlay->panel()))
+                return dialog;
+    }
+    return nullptr;
+}
+
+// From a page of the running panel the AI dialog streams a skill of the back end's AI service.
+TEST_F(EndToEndTest, AiSkillStreamsFromAPageOfThePanel)
+{
+    signInThroughThePages(false);
+    auto *home = shown<ManagerHomePage>();
+    ASSERT_NE(home, nullptr);
+    backend->control(QStringLiteral("/__test/ai"), QJsonObject{{"mode", "slow"}, {"delayMs", 40}});
+    QPointer<AiSkillHost> host = new AiSkillHost;
+    QCoro::connect(Manager::openExtrenalPage(host, home), home, [](const QVariant &) {});
+    ASSERT_TRUE(waitUntil([&] { return host && host->isVisible(); }, 10000));
+    press(host->findChild<QWidget *>(QStringLiteral("aiHostButton")));
+
+    AiResultDialog *dialog = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        dialog = openAiDialog();
+        return dialog && dialog->state() == AiResultDialog::DialogState::awaitingConfirmation && !dialog->metaLoading();
+    }, 10000));
+    EXPECT_TRUE(backend->saw(QStringLiteral("GET /ai/api/1001/ai/skill/musteri.churnRiskAnaliz")));
+    EXPECT_TRUE(backend->saw(QStringLiteral("GET /ai/api/1001/ai/calls")));
+    auto *start = dialog->findChild<QPushButton *>(QStringLiteral("aiStartButton"));
+    ASSERT_NE(start, nullptr);
+    start->click();
+    ASSERT_TRUE(waitUntil([&] {
+        return dialog->state() == AiResultDialog::DialogState::aiStreaming && dialog->streamText().size() > 60;
+    }, 10000));
+    saveScreenshot(DialogOverlay::of(dialog), QStringLiteral("e2e-ai-streaming"));
+    ASSERT_TRUE(waitUntil([&] { return dialog->state() == AiResultDialog::DialogState::aiDone; }, 15000));
+    EXPECT_TRUE(backend->saw(QStringLiteral("POST /ai/api/1001/ai/run-stream")));
+    EXPECT_EQ(dialog->output()->value("riskSeviyesi").toString(), QStringLiteral("orta"));
+    QTest::qWait(100);
+    saveScreenshot(DialogOverlay::of(dialog), QStringLiteral("e2e-ai-done"));
+
+    dialog->close();
+    ASSERT_TRUE(waitUntil([&] { return host && host->last.has_value(); }));
+    EXPECT_TRUE(host->last->completed);
+    EXPECT_TRUE(host->last->callLogId.has_value());
 }
 
 // The demo club 1002 has just been opened: its first sign-in goes through the password change,
