@@ -249,6 +249,11 @@ public:
     // Hands a web, mail or telephone address to the system; any other scheme ("file:",
     // "javascript:"...) is refused so that a stored text cannot start a local program.
     static LaunchResult launchInWebViewOrVC(const QString &address);
+    // The same for web addresses only (http and https with a host): links that outside content
+    // chose (banners, embedded pages, back-end HTML) never reach mail, telephone or other schemes.
+    static LaunchResult launchWebAddress(const QString &address);
+    // Hands a file this program wrote (a downloaded document) to the system's default program.
+    static LaunchResult openLocalFile(const QString &path);
     using UrlOpener = std::function<bool(const QUrl &)>;
     // Replaces what opens addresses (tests); an empty opener restores the system's. Returns the
     // previous one.

@@ -307,6 +307,23 @@ void Template::copy(QWidget *context, const QString &text, const QString &messag
     showToastAlert(context, message, QStringLiteral("success"));
 }
 
+namespace {
+bool isWebScheme(const QUrl &url)
+{
+    const QString scheme = url.scheme().toLower();
+    return (scheme == QLatin1String("http") || scheme == QLatin1String("https")) && !url.host().isEmpty();
+}
+
+Template::LaunchResult launch(const QUrl &url, const QString &failure)
+{
+    const Template::UrlOpener &opener = urlOpener();
+    const bool opened = opener ? opener(url) : QDesktopServices::openUrl(url);
+    if (!opened)
+        return {false, failure};
+    return {true, {}};
+}
+}  // namespace
+
 Template::LaunchResult Template::launchInWebViewOrVC(const QString &address)
 {
     const QString failure = QStringLiteral("Could not launch ") + address;
@@ -314,15 +331,24 @@ Template::LaunchResult Template::launchInWebViewOrVC(const QString &address)
     if (!url.isValid())
         return {false, failure};
     const QString scheme = url.scheme().toLower();
-    const bool web = (scheme == QLatin1String("http") || scheme == QLatin1String("https")) && !url.host().isEmpty();
     const bool contact = (scheme == QLatin1String("mailto") || scheme == QLatin1String("tel")) && !url.path().isEmpty();
-    if (!web && !contact)
+    if (!isWebScheme(url) && !contact)
         return {false, failure};
-    const UrlOpener &opener = urlOpener();
-    const bool opened = opener ? opener(url) : QDesktopServices::openUrl(url);
-    if (!opened)
+    return launch(url, failure);
+}
+
+Template::LaunchResult Template::launchWebAddress(const QString &address)
+{
+    const QString failure = QStringLiteral("Could not launch ") + address;
+    const QUrl url(address.trimmed(), QUrl::StrictMode);
+    if (!url.isValid() || !isWebScheme(url))
         return {false, failure};
-    return {true, {}};
+    return launch(url, failure);
+}
+
+Template::LaunchResult Template::openLocalFile(const QString &path)
+{
+    return launch(QUrl::fromLocalFile(path), QStringLiteral("Could not open ") + path);
 }
 
 Template::UrlOpener Template::setUrlOpener(UrlOpener opener)

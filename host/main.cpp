@@ -5,11 +5,13 @@
 #include "core/musteri_ekrani/musteri_ekrani_uygulamasi.h"
 #include "host/generated_plugins.h"
 #include "host/main_window.h"
+#include "core/platform/web_engine.h"
 
 #include <QApplication>
 
 int main(int argc, char **argv)
 {
+    WebEngine::prepare(WebEngine::Mode::product);
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Sorvanta"));
     QApplication::setApplicationName(QStringLiteral("sorvanta"));

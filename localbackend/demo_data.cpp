@@ -1,5 +1,6 @@
 #include "localbackend/demo_data.h"
 
+#include "localbackend/routes_ai.h"
 #include "localbackend/routes_report.h"
 #include "localbackend/routes_sistem.h"
 
@@ -98,6 +99,7 @@ QList<DemoRecord> records()
     };
     records << SistemRoutes::demoRecords(kTenant);
     records << ReportRoutes::demoRecords(kTenant);
+    records << AiRoutes::demoRecords(kTenant);
 
     // A second club that has just been opened: its first sign-in walks through every account
     // step — password change (from the default staff password), first start, administrator

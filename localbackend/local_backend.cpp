@@ -1,7 +1,10 @@
 #include "localbackend/local_backend.h"
 
+#include "localbackend/routes_ai.h"
+
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QTcpSocket>
 #include <QTextStream>
@@ -29,10 +32,52 @@ QString methodName(QHttpServerRequest::Method method)
     }
 }
 
-void writeReply(QHttpServerResponder &responder, const BackendReply &reply)
+// Demo records write "{origin}" where the back end's own address belongs (its port is chosen at
+// start); it is filled in as they are sent.
+void writeReply(QHttpServerResponder &responder, const BackendReply &reply, const QString &origin = {})
 {
-    responder.write(QJsonDocument(reply.body).toJson(QJsonDocument::Compact), QByteArrayLiteral("application/json"),
-                    static_cast<QHttpServerResponder::StatusCode>(reply.status));
+    QByteArray body = reply.rawBody.isEmpty() ? QJsonDocument(reply.body).toJson(QJsonDocument::Compact) : reply.rawBody;
+    if (!origin.isEmpty())
+        body.replace("{origin}", origin.toUtf8());
+    responder.write(body, reply.contentType, static_cast<QHttpServerResponder::StatusCode>(reply.status));
+}
+
+// The first route of a table that takes the method and path, with its {name} segments.
+template<typename RouteKind>
+const RouteKind *routeFor(const QList<RouteKind> &table, const QString &method, const QString &path,
+                          QHash<QString, QString> &params)
+{
+    for (const RouteKind &route : table) {
+        if (route.method != method.toLatin1())
+            continue;
+        if (std::optional<QHash<QString, QString>> found = matchRoute(route.pattern, path)) {
+            params = std::move(*found);
+            return &route;
+        }
+    }
+    return nullptr;
+}
+
+// Fills in the session of a call on a route that needs one; false when it is refused (an
+// unknown token, or one of another tenant than the address names).
+bool admitSession(BackendCall &call, bool needsSession)
+{
+    if (!needsSession)
+        return true;
+    call.session = call.store.session(call.sessionToken);
+    const bool tenantFits = !call.params.contains(QStringLiteral("tenant"))
+                         || (call.session && call.session->tenant == call.params.value(QStringLiteral("tenant")));
+    return call.session && tenantFits;
+}
+
+void writeMedia(QHttpServerResponder &responder, const MediaReply &reply, bool withBody)
+{
+    responder.writeStatusLine(static_cast<QHttpServerResponder::StatusCode>(reply.status));
+    responder.writeHeader("Content-Type", reply.contentType);
+    for (const auto &header : reply.headers)
+        responder.writeHeader(header.first, header.second);
+    responder.writeHeader("Content-Length", QByteArray::number(reply.body.size()));
+    responder.writeBody(withBody ? reply.body : QByteArray());
 }
 
 QString messageText(const QJsonObject &message)
@@ -60,6 +105,11 @@ bool LocalBackend::start(const QString &dataFile, quint16 port)
     m_port = listen(QHostAddress::LocalHost, port);
     if (m_port == 0) {
         m_error = QStringLiteral("cannot listen on 127.0.0.1:%1").arg(port);
+        return false;
+    }
+    const QFileInfo data(dataFile);
+    if (!m_media.prepare(data.absolutePath() + QLatin1Char('/') + data.fileName() + QStringLiteral("-media"))) {
+        m_error = QStringLiteral("cannot write the media folder");
         return false;
     }
     return true;
@@ -95,10 +145,16 @@ bool LocalBackend::handleRequest(const QHttpServerRequest &request, QTcpSocket *
         return true;
     }
 
+    const QUrlQuery query = request.query();
+    if (std::optional<MediaReply> media = m_media.answer(method, path, query, request.headers(), m_store, baseUrl())) {
+        QHttpServerResponder responder = makeResponder(request, socket);
+        writeMedia(responder, *media, method != QLatin1String("HEAD"));
+        record(method, path, media->status);
+        return true;
+    }
     QHash<QByteArray, QByteArray> headers;
     for (const auto &header : request.headers())
         headers.insert(header.first.toLower(), header.second);
-    const QUrlQuery query = request.query();
     const PathRule rule = m_rules.value(path);
 
     if (rule.drop) {
@@ -106,11 +162,13 @@ bool LocalBackend::handleRequest(const QHttpServerRequest &request, QTcpSocket *
         socket->abort();
         return true;
     }
+    if (rule.failStatus == 0 && rule.delayMs <= 0 && serveStream(request, socket, query, headers, body))
+        return true;
     auto answer = [this, method, path, query, headers, body, rule](QHttpServerResponder &responder) {
         const BackendReply reply = rule.failStatus != 0 ? BackendReply{rule.failStatus, rule.failBody}
                                                         : serve(method, path, query, headers, body);
         record(method, path, reply.status);
-        writeReply(responder, reply);
+        writeReply(responder, reply, baseUrl());
     };
     if (rule.delayMs <= 0) {
         QHttpServerResponder responder = makeResponder(request, socket);
@@ -134,24 +192,38 @@ void LocalBackend::missingHandler(const QHttpServerRequest &request, QTcpSocket 
 BackendReply LocalBackend::serve(const QString &method, const QString &path, const QUrlQuery &query,
                                  const QHash<QByteArray, QByteArray> &headers, const QJsonObject &body)
 {
-    for (const Route &route : routeTable()) {
-        if (route.method != method.toLatin1())
-            continue;
-        const std::optional<QHash<QString, QString>> params = matchRoute(route.pattern, path);
-        if (!params)
-            continue;
-        BackendCall call{m_store, *params, query, body, std::nullopt,
-                         QString::fromUtf8(headers.value("x-parse-session-token")), &m_functions};
-        if (route.needsSession) {
-            call.session = m_store.session(call.sessionToken);
-            const bool tenantFits = !params->contains(QStringLiteral("tenant"))
-                                 || (call.session && call.session->tenant == params->value(QStringLiteral("tenant")));
-            if (!call.session || !tenantFits)
-                return sessionError();
-        }
-        return route.handler(call);
+    QHash<QString, QString> params;
+    const Route *route = routeFor(routeTable(), method, path, params);
+    if (!route)
+        return failure(404, QStringLiteral("Bulunamadı"));
+    BackendCall call{m_store, params, query, body, std::nullopt,
+                     QString::fromUtf8(headers.value("x-parse-session-token")), &m_functions};
+    if (!admitSession(call, route->needsSession))
+        return sessionError();
+    return route->handler(call);
+}
+
+bool LocalBackend::serveStream(const QHttpServerRequest &request, QTcpSocket *socket, const QUrlQuery &query,
+                               const QHash<QByteArray, QByteArray> &headers, const QJsonObject &body)
+{
+    const QString method = methodName(request.method());
+    const QString path = request.url().path();
+    QHash<QString, QString> params;
+    const StreamRoute *route = routeFor(streamRouteTable(), method, path, params);
+    if (!route)
+        return false;
+    BackendCall call{m_store, params, query, body, std::nullopt,
+                     QString::fromUtf8(headers.value("x-parse-session-token")), &m_functions};
+    if (!admitSession(call, route->needsSession)) {
+        const BackendReply refused = sessionError();
+        record(method, path, refused.status);
+        QHttpServerResponder responder = makeResponder(request, socket);
+        writeReply(responder, refused);
+        return true;
     }
-    return failure(404, QStringLiteral("Bulunamadı"));
+    record(method, path, 200);
+    route->handler(call, socket);
+    return true;
 }
 
 void LocalBackend::record(const QString &method, const QString &path, int status)
@@ -179,6 +251,7 @@ BackendReply LocalBackend::testControl(const QString &method, const QString &pat
                                             {"status", entry.status}});
              return okResults(entries);
          }},
+        {"GET", "page-headers", [this] { return okResult(m_media.lastPageHeaders()); }},
         {"DELETE", "requests", [this] {
              clearRequestLog();
              return okResult(QJsonObject{});
@@ -200,6 +273,11 @@ BackendReply LocalBackend::testControl(const QString &method, const QString &pat
              clearPathRules();
              clearRequestLog();
              setAnswerPongs(true);
+             AiRoutes::resetSwitches();
+             return okResult(QJsonObject{});
+         }},
+        {"POST", "ai", [&body] {
+             AiRoutes::setSwitches(body);
              return okResult(QJsonObject{});
          }},
         {"POST", "ws/push", [this, &body] {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "localbackend/record_store.h"
+#include "localbackend/routes_media.h"
 #include "localbackend/routes.h"
 
 #include <QAbstractHttpServer>
@@ -50,6 +51,7 @@ public:
     quint16 port() const { return m_port; }
     QString baseUrl() const;  // "http://127.0.0.1:<port>"
     RecordStore &store() { return m_store; }
+    const MediaRoutes &media() const { return m_media; }
 
     // Writes one line per served request (method, path, status) to standard output.
     void setPrintRequests(bool print) { m_printRequests = print; }
@@ -84,6 +86,9 @@ private:
 
     BackendReply serve(const QString &method, const QString &path, const QUrlQuery &query,
                        const QHash<QByteArray, QByteArray> &headers, const QJsonObject &body);
+    // Hands a call of the stream table its connection; false when no stream route takes it.
+    bool serveStream(const QHttpServerRequest &request, QTcpSocket *socket, const QUrlQuery &query,
+                     const QHash<QByteArray, QByteArray> &headers, const QJsonObject &body);
     BackendReply testControl(const QString &method, const QString &path, const QJsonObject &body,
                              const QTcpSocket *socket);
     void acceptWebSockets();
@@ -91,6 +96,7 @@ private:
     void record(const QString &method, const QString &path, int status);
 
     RecordStore m_store;
+    MediaRoutes m_media;
     QHash<QString, CallHandler> m_functions;
     QList<RequestLogEntry> m_log;
     QHash<QString, PathRule> m_rules;

@@ -2,7 +2,7 @@
 #include "localbackend/local_backend.h"
 
 #include <QCommandLineParser>
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -10,7 +10,11 @@
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    // The demo media (pictures, a PDF, a video) are drawn at start: a GUI application, without a
+    // display of its own.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("sorvanta-localbackend"));
 
     QCommandLineParser parser;

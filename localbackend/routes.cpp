@@ -5,6 +5,8 @@
 #include "localbackend/routes_admin.h"
 #include "localbackend/routes_branch.h"
 #include "localbackend/routes_report.h"
+#include "localbackend/routes_ai.h"
+#include "localbackend/routes_hesabim.h"
 
 namespace {
 
@@ -127,6 +129,25 @@ const QList<Route> &routeTable()
         {"GET", "/api/{tenant}/rapor/ornek-satislar-kisa", true, ReportRoutes::shortDemoReport},
         {"GET", "/api/{tenant}/rapor/ornek-satislar-liste", true, ReportRoutes::demoListReport},
         {"GET", "/api/{tenant}/branch", true, BranchRoutes::branchList},
+        {"GET", "/api/{tenant}/sistem/hesabim", true, hesabim},
+        {"GET", "/ai/api/{tenant}/ai/credit", true, AiRoutes::credit},
+        {"GET", "/ai/api/{tenant}/ai/skill/{skill}", true, AiRoutes::skill},
+        {"POST", "/ai/api/{tenant}/ai/estimate", true, AiRoutes::estimate},
+        {"POST", "/ai/api/{tenant}/ai/run", true, AiRoutes::run},
+        {"GET", "/ai/api/{tenant}/ai/calls", true, AiRoutes::calls},
+        {"GET", "/ai/api/{tenant}/ai/analyses", true, AiRoutes::analyses},
+        {"GET", "/ai/api/{tenant}/ai/talimatlar", true, AiRoutes::talimatlar},
+        {"POST", "/ai/api/{tenant}/ai/talimat", true, AiRoutes::talimatKaydet},
+        {"DELETE", "/ai/api/{tenant}/ai/talimat/{skill}", true, AiRoutes::talimatSil},
+        {"GET", "/ai/api/{tenant}/ai/talimat-ornek/{skill}", true, AiRoutes::talimatOrnek},
+    };
+    return table;
+}
+
+const QList<StreamRoute> &streamRouteTable()
+{
+    static const QList<StreamRoute> table{
+        {"POST", "/ai/api/{tenant}/ai/run-stream", true, AiRoutes::runStream},
     };
     return table;
 }

@@ -19,6 +19,8 @@ struct BackendReply
 {
     int status = 200;
     QJsonObject body;
+    QByteArray rawBody;  // when set, sent as it is in place of `body` (key order or a text body)
+    QByteArray contentType = "application/json";
 };
 
 using CallHandler = std::function<BackendReply(const BackendCall &)>;
@@ -49,6 +51,18 @@ struct Route
 
 // The one table of calls, tried in order: each module adds its calls here.
 const QList<Route> &routeTable();
+
+class QTcpSocket;
+// A call whose answer is written over time on the open connection (an event stream): after the
+// session check of its route the handler writes status line, headers and body itself.
+struct StreamRoute
+{
+    QByteArray method;
+    QString pattern;
+    bool needsSession = false;
+    std::function<void(const BackendCall &, QTcpSocket *)> handler;
+};
+const QList<StreamRoute> &streamRouteTable();
 // The named server functions, by name: each module adds its functions here.
 QHash<QString, CallHandler> serverFunctions();
 

@@ -81,10 +81,13 @@ QList<DemoRecord> SistemRoutes::demoRecords(const QString &tenant)
         {"description", "Pazar gecesi 02:00-03:00 arasında kısa bir bakım yapılacaktır."},
         {"parametreler",
          QJsonObject{{"htmlcontent", "<p>Bakım sırasında <b>ödeme</b> işlemleri kısa süre yanıt vermeyebilir.</p>"},
-                     {"gallery", QJsonArray{QJsonObject{{"type", "image"},
-                                                        {"url", ""},
-                                                        {"html", "<h3>Bakım ayrıntıları</h3><p>Kayıtlarınız etkilenmez.</p>"}},
-                                            QJsonObject{{"type", "iframe"}, {"url", "http://127.0.0.1:8780/health"}}}}}},
+                     {"gallery", QJsonArray{QJsonObject{{"type", "video"},
+                                                        {"url", "{origin}/storage/demo/tanitim.avi"},
+                                                        {"link", "{origin}/sayfa/diger"}},
+                                            QJsonObject{{"type", "iframe"}, {"url", "{origin}/sayfa/duyuru"}},
+                                            QJsonObject{{"type", "image"},
+                                                        {"url", "{origin}/storage/demo/kapak.png"},
+                                                        {"html", "<h3>Bakım ayrıntıları</h3><p>Kayıtlarınız etkilenmez.</p>"}}}}}},
     };
     return {
         {kAnnouncementClass, "duyuru_hosgeldin", tenant, welcome},

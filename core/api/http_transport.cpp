@@ -114,6 +114,8 @@ bool isConnectPhaseError(QNetworkReply::NetworkError e)
     }
 }
 
+const char *const kTooLarge = "sorvantaTooLarge";
+
 QCoro::Task<HttpOutcome> finish(QNetworkReply *reply, HttpTimeouts timeouts, bool hasBody, UploadProgress progress)
 {
     auto *watch = new PhaseWatch(reply, timeouts, hasBody, progress);
@@ -123,7 +125,10 @@ QCoro::Task<HttpOutcome> finish(QNetworkReply *reply, HttpTimeouts timeouts, boo
     HttpOutcome out;
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     const QNetworkReply::NetworkError error = reply->error();
-    if (watch->expired() != TransportErrorKind::None) {
+    if (reply->property(kTooLarge).toBool()) {
+        out.kind = TransportErrorKind::TooLarge;
+        out.message = QStringLiteral("The answer is larger than this call accepts");
+    } else if (watch->expired() != TransportErrorKind::None) {
         out.kind = watch->expired();
         out.message = timeoutMessage(out.kind, timeouts);
     } else if (status.isValid() && status.toInt() > 0) {
@@ -191,6 +196,19 @@ QCoro::Task<HttpOutcome> HttpTransport::send(QNetworkRequest request, QByteArray
     QNetworkReply *reply = body.isEmpty() ? network()->sendCustomRequest(request, verb)
                                           : network()->sendCustomRequest(request, verb, body);
     co_return co_await finish(reply, timeouts, !body.isEmpty(), {});
+}
+
+QCoro::Task<HttpOutcome> HttpTransport::download(QNetworkRequest request, HttpTimeouts timeouts, qint64 maxBytes)
+{
+    request.setTransferTimeout(0);
+    QNetworkReply *reply = network()->get(request);
+    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply, maxBytes](qint64 received, qint64 total) {
+        if (received > maxBytes || total > maxBytes) {
+            reply->setProperty(kTooLarge, true);
+            reply->abort();
+        }
+    });
+    co_return co_await finish(reply, timeouts, false, {});
 }
 
 QCoro::Task<HttpOutcome> HttpTransport::postMultipart(QNetworkRequest request, QHttpMultiPart *form,

@@ -21,6 +21,7 @@ enum class TransportErrorKind {
     BadResponse,        // an answer arrived with a status outside 200-299
     Cancelled,          // aborted by the caller
     ConnectionError,    // refused, host not found, or dropped before the request went out
+    TooLarge,           // the answer was larger than the caller accepts; it was cut off
     Unknown,            // anything else after the connection was made
 };
 
@@ -63,6 +64,9 @@ public:
     // Sends one request with the given verb and body (empty body: none is sent).
     static QCoro::Task<HttpOutcome> send(QNetworkRequest request, QByteArray verb, QByteArray body,
                                          HttpTimeouts timeouts);
+    // Fetches an address with a GET; an answer announced or arriving larger than maxBytes is cut
+    // off and fails as TooLarge.
+    static QCoro::Task<HttpOutcome> download(QNetworkRequest request, HttpTimeouts timeouts, qint64 maxBytes);
     // Posts a multipart form; the transport takes ownership of the form.
     static QCoro::Task<HttpOutcome> postMultipart(QNetworkRequest request, QHttpMultiPart *form,
                                                   HttpTimeouts timeouts, UploadProgress progress = {});

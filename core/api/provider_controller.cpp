@@ -204,18 +204,27 @@ QString jsonText(const QJsonValue &value)
     }
 }
 
-// The message of an answer with an error status: the server's "message", else its "error",
-// else a text body, else a general text.
+// The server's own failure text in an answer map: its non-blank "message", else its "error";
+// undefined when it has neither.
+QJsonValue serverMessage(const QJsonObject &map)
+{
+    const QJsonValue message = map.value(QStringLiteral("message"));
+    if (!message.isUndefined() && !message.isNull() && !jsonText(message).trimmed().isEmpty())
+        return message;
+    const QJsonValue error = map.value(QStringLiteral("error"));
+    if (!error.isUndefined() && !error.isNull())
+        return jsonText(error);
+    return QJsonValue::Undefined;
+}
+
+// The message of an answer with an error status: the server's message, else a text body,
+// else a general text.
 QJsonValue badResponseError(const QJsonValue &answer)
 {
     if (answer.isObject()) {
-        const QJsonObject map = answer.toObject();
-        const QJsonValue message = map.value(QStringLiteral("message"));
-        if (!message.isUndefined() && !message.isNull() && !jsonText(message).trimmed().isEmpty())
+        const QJsonValue message = serverMessage(answer.toObject());
+        if (!message.isUndefined())
             return message;
-        const QJsonValue error = map.value(QStringLiteral("error"));
-        if (!error.isUndefined() && !error.isNull())
-            return jsonText(error);
     }
     if (answer.isString())
         return answer;
@@ -333,8 +342,12 @@ QCoro::Task<RestResult> perform(Call call, bool mayRetry)
 
     if (outcome->ok()) {
         ApiFailoverManager::instance().reportSuccess();
-        if (outcome->status == 200 && !outcome->body.isEmpty())
-            co_return ApiRequest::parseAnswer(outcome->body);
+        if (outcome->status == 200 && !outcome->body.isEmpty()) {
+            RestResult parsed = ApiRequest::parseAnswer(outcome->body);
+            if (call.options.keepBody)
+                parsed.body = outcome->body;
+            co_return parsed;
+        }
         RestResult result;
         result.statusCode = outcome->status;
         qInfo().noquote() << QStringLiteral("Response Status: %1").arg(outcome->status);
@@ -379,6 +392,7 @@ QString ProviderController::transportFailureMessage(const HttpOutcome &outcome)
         return outcome.message;
     case TransportErrorKind::BadResponse:
     case TransportErrorKind::BadCertificate:
+    case TransportErrorKind::TooLarge:
     case TransportErrorKind::Unknown:
     case TransportErrorKind::None:
         break;
@@ -535,6 +549,9 @@ RestResult ApiRequest::parseAnswer(const QByteArray &body)
         return malformed(QStringLiteral("The answer's \"results\" is not a list"));
 
     r.success = success.toBool();
+    // A refusal inside a 200 answer carries the server's text too, so callers can show it.
+    if (!r.success)
+        r.error = serverMessage(answer);
 
     const QJsonValue result = answer.value(QLatin1String("result"));
     if (result.isObject()) {

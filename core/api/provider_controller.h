@@ -62,6 +62,8 @@ struct RequestOptions
     // A body already written as JSON text, sent in place of the body map: keeps the key order
     // where the back end reads it (QJsonObject sorts its keys).
     std::optional<QByteArray> jsonBodyText;
+    // Keeps a 200 answer's bytes in the result, for callers that read it in its written order.
+    bool keepBody = false;
 };
 
 // The request object with the REST verbs. Every verb answers a RestResult and never throws.

@@ -21,6 +21,7 @@ struct RestResult
     QJsonValue error;                         // the failure message (undefined/null when none)
     int statusCode = 0;                       // status of an answer that arrived without a transport failure
     bool connectionFailed = false;            // the failure was a connection error or connection time-out
+    QByteArray body;                          // a 200 answer's bytes, kept only when the call asked (keepBody)
 
     bool hasError() const { return !error.isUndefined() && !error.isNull(); }
     // The error as text: a text as it is, a map by its "message", else its JSON form.

@@ -16,6 +16,20 @@ QByteArray VelmarindHesabimApi::sifreGuncelleBody(const QString &oldPassword, co
     return body.toJson();
 }
 
+QCoro::Task<RestResult> VelmarindHesabimApi::getHesapBilgileri() const
+{
+    const QString servicePath = m_servicePath;
+    const ApiRequest request;
+    RestResult result = co_await request.get(servicePath, QStringLiteral("hesabim"), QJsonObject());
+    if (!result.success) {
+        // The server's text only: the answer carries the user's personal details.
+        const QString error = result.errorText();
+        qWarning().noquote() << QStringLiteral("Hesap bilgileri getirme hatası: ") + error;
+        qWarning().noquote() << QStringLiteral("Account API hatası: ") + error;
+    }
+    co_return result;
+}
+
 QCoro::Task<RestResult> VelmarindHesabimApi::sifreGuncelle(QString oldPassword, QString newPassword,
                                                            QString username) const
 {

@@ -14,6 +14,9 @@ public:
 
     QString servicePath() const { return m_servicePath; }
 
+    // The signed-in user's account details (GET "hesabim"): the result map, with its "profile".
+    QCoro::Task<RestResult> getHesapBilgileri() const;
+
     // Replaces the staff user's password. Neither password is written to the log.
     QCoro::Task<RestResult> sifreGuncelle(QString oldPassword, QString newPassword, QString username) const;
 

@@ -216,6 +216,18 @@ void showAddedChild(QWidget *child)
         child->show();
 }
 
+QWidget *filledArea(const QColor &color, QWidget *child)
+{
+    auto *area = new QWidget;
+    area->setAutoFillBackground(true);
+    QPalette palette = area->palette();
+    palette.setColor(QPalette::Window, color);
+    area->setPalette(palette);
+    if (child)
+        bareColumn(area)->addWidget(child);
+    return area;
+}
+
 void setSeeThrough(QAbstractScrollArea *area)
 {
     area->setAutoFillBackground(false);

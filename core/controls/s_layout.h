@@ -21,6 +21,10 @@ class QVBoxLayout;
 QVBoxLayout *bareColumn(QWidget *owner);
 QHBoxLayout *bareRow(QWidget *owner);
 
+// A plain area that fills its background with the colour (the black behind a video or a
+// picture); with a child, the child fills it.
+QWidget *filledArea(const QColor &color, QWidget *child = nullptr);
+
 // Puts the content into the scroll area so that whatever is painted behind the area shows
 // through: neither the area, its viewport nor the content fills its background (setWidget
 // alone would turn the content's filling on).

@@ -70,6 +70,7 @@ RunConfiguration RunConfiguration::fromSettingsFile(const QString &path)
     c.instagramUrl = s.value(QStringLiteral("social/instagram"), c.instagramUrl).toString();
     c.facebookUrl = s.value(QStringLiteral("social/facebook"), c.facebookUrl).toString();
     c.whatsAppChatUrl = s.value(QStringLiteral("social/whatsapp"), c.whatsAppChatUrl).toString();
+    c.bannerServiceUrl = s.value(QStringLiteral("banner/url"), c.bannerServiceUrl).toString();
     c.defaultStaffPassword = s.value(QStringLiteral("account/defaultStaffPassword"), c.defaultStaffPassword).toString();
 
     const int n = s.beginReadArray(QStringLiteral("probes"));

@@ -30,6 +30,8 @@ struct RunConfiguration
     // On: the start page hands updates to the platform's update framework; off: it shows the
     // built-in self-updater. The process entry turns it on for the panel.
     bool frameworkUpdater = false;
+    // The operator's navigation banner service; empty: no banner is shown or fetched.
+    QString bannerServiceUrl;
     // The product's social-media pages, linked from the left navigation.
     QString instagramUrl;
     QString facebookUrl;

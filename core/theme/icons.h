@@ -53,6 +53,7 @@ private:
     X(arrow_forward, "arrow_forward", 0xe5c8)                                                                   \
     X(arrow_upward, "arrow_upward", 0xe5d8)                                                                     \
     X(article, "article", 0xef42)                                                                               \
+    X(auto_awesome, "auto_awesome", 0xe65f)                                                                     \
     X(autorenew, "autorenew", 0xe863)                                                                           \
     X(block, "block", 0xe14b)                                                                                   \
     X(broken_image, "broken_image", 0xe3ad)                                                                     \
@@ -76,6 +77,7 @@ private:
     X(download, "download", 0xf090)                                                                             \
     X(edit, "edit", 0xe3c9)                                                                                     \
     X(email, "email", 0xe0be)                                                                                   \
+    X(error, "error", 0xe000)                                                                                   \
     X(error_outline, "error_outline", 0xe001)                                                                   \
     X(event, "event", 0xe878)                                                                                   \
     X(expand_more, "expand_more", 0xe5cf)                                                                       \
@@ -87,11 +89,17 @@ private:
     X(filter_list_off, "filter_list_off", 0xeb57)                                                               \
     X(folder, "folder", 0xe2c7)                                                                                 \
     X(folder_open, "folder_open", 0xe2c8)                                                                       \
+    X(fullscreen, "fullscreen", 0xe5d0)                                                                         \
+    X(fullscreen_exit, "fullscreen_exit", 0xe5d1)                                                               \
     X(gpp_maybe, "gpp_maybe", 0xf014)                                                                           \
+    X(help_outline, "help_outline", 0xe8fd)                                                                     \
+    X(history, "history", 0xe889)                                                                               \
     X(home, "home", 0xe88a)                                                                                     \
     X(how_to_reg, "how_to_reg", 0xe174)                                                                         \
     X(image, "image", 0xe3f4)                                                                                   \
+    X(image_not_supported, "image_not_supported", 0xf116)                                                       \
     X(info_outline, "info_outline", 0xe88f)                                                                     \
+    X(insert_drive_file, "insert_drive_file", 0xe24d)                                                           \
     X(keyboard_arrow_down, "keyboard_arrow_down", 0xe313)                                                       \
     X(keyboard_arrow_up, "keyboard_arrow_up", 0xe316)                                                           \
     X(language, "language", 0xe894)                                                                             \
@@ -105,17 +113,21 @@ private:
     X(menu, "menu", 0xe5d2)                                                                                     \
     X(open_in_full, "open_in_full", 0xf1ce)                                                                     \
     X(open_in_new, "open_in_new", 0xe89e)                                                                       \
+    X(pause, "pause", 0xe034)                                                                                   \
     X(payments, "payments", 0xef63)                                                                             \
     X(people, "people", 0xe7fb)                                                                                 \
     X(person, "person", 0xe7fd)                                                                                 \
     X(person_outline, "person_outline", 0xe7ff)                                                                 \
     X(phone_android, "phone_android", 0xe324)                                                                   \
     X(photo_camera, "photo_camera", 0xe412)                                                                     \
+    X(picture_as_pdf, "picture_as_pdf", 0xe415)                                                                 \
     X(pie_chart, "pie_chart", 0xe6c4)                                                                           \
     X(play_arrow, "play_arrow", 0xe037)                                                                         \
     X(play_circle_outline, "play_circle_outline", 0xe039)                                                       \
     X(print, "print", 0xe8ad)                                                                                   \
+    X(privacy_tip, "privacy_tip", 0xf0dc)                                                                       \
     X(radar, "radar", 0xf04e)                                                                                   \
+    X(receipt, "receipt", 0xe8b0)                                                                               \
     X(refresh, "refresh", 0xe5d5)                                                                               \
     X(remove, "remove", 0xe15b)                                                                                 \
     X(save, "save", 0xe161)                                                                                     \
@@ -126,12 +138,20 @@ private:
     X(settings, "settings", 0xe8b8)                                                                             \
     X(shield, "shield", 0xe9e0)                                                                                 \
     X(signal_wifi_statusbar_connected_no_internet_4, "signal_wifi_statusbar_connected_no_internet_4", 0xf066)   \
+    X(slideshow, "slideshow", 0xe41b)                                                                           \
+    X(smart_toy, "smart_toy", 0xf06c)                                                                           \
     X(star, "star", 0xe838)                                                                                     \
     X(star_border, "star_border", 0xe83a)                                                                       \
     X(store, "store", 0xe8d1)                                                                                   \
     X(table_chart, "table_chart", 0xe265)                                                                       \
+    X(text_snippet, "text_snippet", 0xf1c6)                                                                     \
     X(verified, "verified", 0xef76)                                                                             \
     X(view_sidebar, "view_sidebar", 0xf114)                                                                     \
+    X(volume_down, "volume_down", 0xe04d)                                                                       \
+    X(volume_mute, "volume_mute", 0xe04e)                                                                       \
+    X(volume_off, "volume_off", 0xe04f)                                                                         \
+    X(volume_up, "volume_up", 0xe050)                                                                           \
+    X(vpn_key, "vpn_key", 0xe0da)                                                                               \
     X(warning, "warning", 0xe002)                                                                               \
     X(warning_amber, "warning_amber", 0xf083)                                                                   \
     X(wifi, "wifi", 0xe63e)                                                                                     \

@@ -4,6 +4,7 @@
 #include "core/mixin/shell_state.h"
 #include "core/module/module_manager.h"
 #include "core/view/main_screen.h"
+#include "core/view/masaustu_kamera.h"
 #include "core/view/page_stack.h"
 
 #include <QVBoxLayout>
@@ -14,6 +15,7 @@ AppStart::AppStart(QWidget *parent)
 {
     setObjectName(QStringLiteral("appStart"));
     ShellState::homeContext = nullptr;
+    MasaustuKamera::kaydet();
     AccountService::setRestartHandler(&AppStart::restart);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -18,7 +18,9 @@ namespace {
 class BusyCircle : public QWidget
 {
 public:
-    explicit BusyCircle(int size)
+    BusyCircle(int size, std::optional<QColor> color, std::optional<double> stroke)
+        : m_color(color)
+        , m_stroke(stroke)
     {
         setFixedSize(size, size);
         auto *turn = new QVariantAnimation(this);
@@ -38,12 +40,14 @@ protected:
     {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        const double stroke = qMax(2.0, width() / 8.0);
-        paintSpinner(painter, QRectF(rect()).center(), (width() - stroke) / 2.0, ThemeApplier::colors().primary(),
-                     stroke, m_angle);
+        const double stroke = m_stroke.value_or(qMax(2.0, width() / 8.0));
+        paintSpinner(painter, QRectF(rect()).center(), (width() - stroke) / 2.0,
+                     m_color.value_or(ThemeApplier::colors().primary()), stroke, m_angle);
     }
 
 private:
+    std::optional<QColor> m_color;
+    std::optional<double> m_stroke;
     int m_angle = 0;
 };
 
@@ -110,9 +114,9 @@ QWidget *busyBar()
     return bar;
 }
 
-QWidget *busyCircle(int size)
+QWidget *busyCircle(int size, std::optional<QColor> color, std::optional<double> stroke)
 {
-    auto *circle = new BusyCircle(size);
+    auto *circle = new BusyCircle(size, color, stroke);
     circle->setObjectName(QStringLiteral("busyCircle"));
     return circle;
 }

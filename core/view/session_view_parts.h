@@ -24,7 +24,8 @@ QPushButton *textButton(const QString &label, QObject *receiver, std::function<v
 QWidget *centredScroll(QWidget *content, int margin = 0);
 // An indefinite progress bar.
 QWidget *busyBar();
-// A small turning ring: an indefinite progress circle of the given size.
-QWidget *busyCircle(int size);
+// A small turning ring: an indefinite progress circle of the given size, in the theme's primary
+// colour unless one is given.
+QWidget *busyCircle(int size, std::optional<QColor> color = std::nullopt, std::optional<double> stroke = std::nullopt);
 
 }  // namespace SessionViewParts

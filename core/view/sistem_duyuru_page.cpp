@@ -6,7 +6,10 @@
 #include "core/controls/s_button.h"
 #include "core/controls/s_image.h"
 #include "core/controls/s_layout.h"
+#include "core/controls/video_player_widget.h"
+#include "core/controls/web_view_page.h"
 #include "core/mixin/manager.h"
+#include "core/platform/web_origin.h"
 #include "core/template.h"
 #include "core/theme/qt_theme.h"
 #include "core/theme/theme_applier.h"
@@ -33,13 +36,6 @@ const QString kDefaultButton = QStringLiteral("Anladım");
 const QString kWait = QStringLiteral("Lütfen bekleyin...");
 
 bool process_skip = false;
-
-bool isWebAddress(const QString &address)
-{
-    const QUrl url(address.trimmed(), QUrl::StrictMode);
-    const QString scheme = url.scheme().toLower();
-    return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")) && !url.host().isEmpty();
-}
 
 // A flat widget that runs an action when pressed.
 class Tappable : public QWidget
@@ -124,6 +120,16 @@ QWidget *iconTile(Icon icon, int size, const QColor &background, const QColor &c
     return tile;
 }
 
+// A chip 8 pixels in from the corner it is laid into.
+QWidget *insetChip(QWidget *chip)
+{
+    auto *holder = new QWidget;
+    auto *layout = new QVBoxLayout(holder);
+    layout->setContentsMargins(8, 8, 8, 8);
+    layout->addWidget(chip);
+    return holder;
+}
+
 // A small chip with an icon and a text laid over a media item.
 QPushButton *chip(const QString &objectName, const QString &text, Icon icon, std::function<void()> onTap)
 {
@@ -142,85 +148,6 @@ QPushButton *chip(const QString &objectName, const QString &text, Icon icon, std
 }
 
 }  // namespace
-
-// ---- SafeHtmlView ----
-
-SafeHtmlView::SafeHtmlView(const QString &html, double opacity, QStringList allowedImages, QWidget *parent)
-    : QTextBrowser(parent), m_allowedImages(std::move(allowedImages))
-{
-    setOpenLinks(false);
-    setOpenExternalLinks(false);
-    setFrameShape(QFrame::NoFrame);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    setSeeThrough(this);
-    QColor text = ThemeApplier::colors().onSurface();
-    text.setAlphaF(opacity);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Text, text);
-    palette.setColor(QPalette::Base, Qt::transparent);
-    setPalette(palette);
-    document()->setDocumentMargin(0);
-    document()->setDefaultStyleSheet(QStringLiteral("body, p, div { font-size: 15px; line-height: 160%; margin: 0; }"));
-    QFont body = font();
-    body.setPixelSize(15);
-    document()->setDefaultFont(body);
-    setHtml(html);
-    connect(this, &QTextBrowser::anchorClicked, this, [](const QUrl &url) { openLink(url.toString()); });
-}
-
-bool SafeHtmlView::openLink(const QString &address)
-{
-    if (!isWebAddress(address))
-        return false;
-    return Template::launchInWebViewOrVC(address).launched;
-}
-
-QVariant SafeHtmlView::loadResource(int type, const QUrl &name)
-{
-    // Only the gallery's own web pictures, fetched through the image cache and handed to the
-    // document when they arrive; every other address (local files, style sheets) stays unloaded.
-    const QString address = name.toString();
-    if (type != QTextDocument::ImageResource || !m_allowedImages.contains(address) || !isWebAddress(address))
-        return {};
-    if (!m_requested.contains(address)) {
-        m_requested << address;
-        QPointer<SafeHtmlView> self(this);
-        QCoro::connect(ImageCache::load(address), this, [self, name](std::optional<QImage> image) {
-            if (!self || !image)
-                return;
-            self->document()->addResource(QTextDocument::ImageResource, name, *image);
-            self->document()->markContentsDirty(0, self->document()->characterCount());
-            self->updateGeometry();
-        });
-    }
-    return {};
-}
-
-int SafeHtmlView::heightForWidth(int width) const
-{
-    QTextDocument *doc = document();
-    const qreal previous = doc->textWidth();
-    doc->setTextWidth(width);
-    const int height = int(std::ceil(doc->size().height()));
-    doc->setTextWidth(previous);
-    return height;
-}
-
-QSize SafeHtmlView::sizeHint() const
-{
-    const int width = std::max(this->width(), 200);
-    return QSize(width, heightForWidth(width));
-}
-
-void SafeHtmlView::resizeEvent(QResizeEvent *event)
-{
-    QTextBrowser::resizeEvent(event);
-    const int height = heightForWidth(width());
-    if (height != this->height())
-        setMinimumHeight(height);
-}
 
 // ---- DuyuruBody ----
 
@@ -335,10 +262,19 @@ void DuyuruBody::handleItemTap(QWidget *context, const QString &html, const QStr
         SafeHtmlView::openLink(link);
 }
 
-void DuyuruBody::openIframe(const QString &url)
+void DuyuruBody::openIframe(QWidget *context, const QString &url)
 {
-    // No page engine is built in: the page (with the account parameters) opens in the browser.
-    SafeHtmlView::openLink(buildUrl(url));
+    DialogOptions options;
+    options.scrollable = false;
+    const QString address = buildUrl(url);
+    QCoro::connect(Manager::openDialog(
+                       [address](QWidget *, DialogSetState) -> QWidget * {
+                           auto *page = new WebViewPage(address, QString(), true);
+                           page->setObjectName(QStringLiteral("galeriSayfasi"));
+                           return page;
+                       },
+                       context, options),
+                   context, [](const QVariant &) {});
 }
 
 QWidget *DuyuruBody::buildGallery()
@@ -351,8 +287,9 @@ QWidget *DuyuruBody::buildGallery()
     m_pager = new QStackedWidget;
     m_pager->setObjectName(QStringLiteral("galeriSayfalari"));
     const QJsonArray items = gallery();
-    for (const QJsonValue &value : items)
-        m_pager->addWidget(buildMediaWidget(value.toObject()));
+    // Only the item shown holds its player or page; the others wait as empty pages.
+    for (int i = 0; i < items.size(); ++i)
+        m_pager->addWidget(i == m_shown ? buildMediaWidget(items[i].toObject()) : new QWidget);
     column->addWidget(new AspectBox(m_pager, 16.0 / 9.0));
     if (items.size() > 1) {
         auto *strip = new QWidget;
@@ -393,37 +330,41 @@ QWidget *DuyuruBody::buildMediaWidget(const QJsonObject &item)
     muted.setAlphaF(0.08);
 
     if (type == QLatin1String("video")) {
-        // The video opens in the system's player through its web address.
-        auto *tile = new Tappable([url] { SafeHtmlView::openLink(url); });
-        tile->setObjectName(QStringLiteral("video"));
-        tile->setAutoFillBackground(true);
-        QPalette palette = tile->palette();
-        palette.setColor(QPalette::Window, QColor(20, 20, 20));
-        tile->setPalette(palette);
-        auto *layout = new QGridLayout(tile);
-        layout->setContentsMargins(8, 8, 8, 8);
-        layout->addWidget(new SIconGlyph(Icons::play_circle_outline, Qt::white, 56), 0, 0, Qt::AlignCenter);
+        auto *holder = new QWidget;
+        holder->setObjectName(QStringLiteral("video"));
+        auto *layout = new QGridLayout(holder);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(filledArea(Qt::black, new VideoPlayerWidget(url, true, true)), 0, 0);
         if (hasAction)
-            layout->addWidget(chip(QStringLiteral("detay"), QStringLiteral("Detay"), Icons::open_in_new, itemAction),
+            layout->addWidget(insetChip(chip(QStringLiteral("detay"), QStringLiteral("Detay"),
+                                             Icons::open_in_new, itemAction)),
                               0, 0, Qt::AlignTop | Qt::AlignLeft);
-        return tile;
+        return holder;
     }
     if (type == QLatin1String("iframe")) {
-        auto *tile = new Tappable([url] { openIframe(url); });
-        tile->setObjectName(QStringLiteral("iframe"));
-        auto *layout = new QGridLayout(tile);
-        layout->setContentsMargins(8, 8, 8, 8);
-        layout->addWidget(iconTile(Icons::language, 56, muted, scheme.primary()), 0, 0);
-        layout->addWidget(chip(QStringLiteral("tamEkran"), QStringLiteral("Tam Ekran"), Icons::open_in_full,
-                               [url] { openIframe(url); }),
+        auto *holder = new QWidget;
+        holder->setObjectName(QStringLiteral("iframe"));
+        auto *layout = new QGridLayout(holder);
+        layout->setContentsMargins(0, 0, 0, 0);
+        auto open = [self, url] {
+            if (self)
+                openIframe(self, url);
+        };
+        layout->addWidget(new WebViewPage(buildUrl(url), QString(), true), 0, 0);
+        // The page takes no input in place: a tap anywhere opens it in the dialog.
+        auto *layer = new Tappable(open);
+        layer->setObjectName(QStringLiteral("sayfaKatmani"));
+        layout->addWidget(layer, 0, 0);
+        layout->addWidget(insetChip(chip(QStringLiteral("tamEkran"), QStringLiteral("Tam Ekran"),
+                                         Icons::open_in_full, open)),
                           0, 0, Qt::AlignTop | Qt::AlignRight);
-        return tile;
+        return holder;
     }
     auto *tile = new Tappable(hasAction ? std::function<void()>(itemAction) : std::function<void()>());
     tile->setObjectName(QStringLiteral("resim"));
     auto *layout = new QVBoxLayout(tile);
     layout->setContentsMargins(0, 0, 0, 0);
-    if (isWebAddress(url)) {
+    if (WebOrigin::isWebAddress(url)) {
         SImageOptions options;
         options.source = url;
         options.fit = ImageFit::cover;
@@ -457,7 +398,7 @@ QWidget *DuyuruBody::buildThumb(const QJsonObject &item, int index)
     layout->setContentsMargins(2, 2, 2, 2);
     QColor tint = scheme.primary();
     tint.setAlphaF(0.1);
-    if (type == QLatin1String("image") && isWebAddress(url)) {
+    if (type == QLatin1String("image") && WebOrigin::isWebAddress(url)) {
         SImageOptions options;
         options.source = url;
         options.fit = ImageFit::cover;
@@ -481,10 +422,22 @@ void DuyuruBody::showItem(int index)
 {
     if (!m_pager || index < 0 || index >= m_pager->count() || index == m_shown)
         return;
+    // The item left releases its player or page; the one shown builds its own.
+    const QJsonArray items = gallery();
+    auto replace = [this](int at, QWidget *next) {
+        QWidget *old = m_pager->widget(at);
+        m_pager->insertWidget(at, next);
+        m_pager->removeWidget(old);
+        // Out of the tree at once; freed later, as a button of it may be the sender.
+        old->hide();
+        old->setParent(nullptr);
+        old->deleteLater();
+    };
+    replace(m_shown, new QWidget);
+    replace(index, buildMediaWidget(items[index].toObject()));
     m_shown = index;
     m_pager->setCurrentIndex(index);
     // Redraw the strip so the shown item's thumbnail carries the border.
-    const QJsonArray items = gallery();
     for (int i = 0; i < m_thumbs.size(); ++i) {
         QWidget *old = m_thumbs[i];
         QWidget *fresh = buildThumb(items[i].toObject(), i);
@@ -518,7 +471,10 @@ void DuyuruBody::refreshItemAction()
     if (type == QLatin1String("iframe")) {
         text = QStringLiteral("Sayfayı Aç");
         icon = Icons::language;
-        action = [url] { openIframe(url); };
+        action = [self, url] {
+            if (self)
+                openIframe(self, url);
+        };
     } else if (!html.isEmpty() || !link.isEmpty()) {
         text = html.isEmpty() ? QStringLiteral("Bağlantıya Git") : QStringLiteral("İçeriği Görüntüle");
         icon = html.isEmpty() ? Icons::open_in_new : Icons::article;

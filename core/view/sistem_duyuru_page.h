@@ -1,11 +1,11 @@
 #pragma once
 
+#include "core/controls/safe_html_view.h"
 #include "core/model/parse_object.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QPointer>
-#include <QTextBrowser>
 #include <QWidget>
 #include <optional>
 
@@ -14,30 +14,6 @@ class QPushButton;
 class QStackedWidget;
 class QVariantAnimation;
 class SistemApi;
-
-// Rich text from the back end drawn without scripts and without loading anything except the
-// given http(s) pictures (through the image cache); links open outside only with http(s).
-class SafeHtmlView : public QTextBrowser
-{
-    Q_OBJECT
-public:
-    // opacity: of the text colour.
-    SafeHtmlView(const QString &html, double opacity, QStringList allowedImages = {}, QWidget *parent = nullptr);
-    QSize sizeHint() const override;
-    bool hasHeightForWidth() const override { return true; }
-    int heightForWidth(int width) const override;
-
-    // Hands an address to the system only when it is http(s).
-    static bool openLink(const QString &address);
-    QVariant loadResource(int type, const QUrl &name) override;
-
-protected:
-    void resizeEvent(QResizeEvent *event) override;
-
-private:
-    QStringList m_allowedImages;
-    QStringList m_requested;
-};
 
 // One announcement: its gallery, description, HTML block and the confirm button.
 class DuyuruBody : public QWidget
@@ -61,7 +37,8 @@ public:
     static QString buildUrl(const QString &address);
     // Shows the item's HTML in a dialog, else opens its http(s) link, else nothing.
     static void handleItemTap(QWidget *context, const QString &html, const QString &link);
-    static void openIframe(const QString &url);
+    // The embedded page (with the account parameters) in a dialog over the context.
+    static void openIframe(QWidget *context, const QString &url);
 
 private:
     QWidget *buildGallery();

@@ -7,4 +7,7 @@ class VelmarindModule : public AppModule
 {
 public:
     QString moduleName() const override;
+    // The AI settings ("velmarind_ai_ayarlari") and the provider key guide
+    // ("velmarind_ai_openai_kurulum"), which the AI dialog opens by name.
+    QList<CoreNamedRouter> namedRouterList() const override;
 };

@@ -1,4 +1,5 @@
 #include "app/app_main.h"
+#include "core/controls/ai/ai_result_dialog.h"
 #include "core/api/account_provider.h"
 #include "core/controller/account_service.h"
 #include "core/controls/s_button.h"
@@ -19,14 +20,19 @@
 #include "core/view/report/tests/report_test_helpers.h"
 #include "core/platform/downloads_folder.h"
 #include "tests/support/xlsx_reader.h"
+#include "core/view/dialog/dialog_overlay.h"
 #include "core/controls/responsive_table.h"
 #include "core/controls/branch_selector_widget.h"
 #include "core/lang/lang.h"
 #include "module/branch/controls/branch_app_bar_selector.h"
+#include "core/controls/video_player_widget.h"
+#include "core/controls/web_view_page.h"
+#include "core/view/sistem_duyuru_page.h"
 #include "tests/support/widget_input.h"
 #include "tests/support/screenshots.h"
 #include "tests/support/test_app.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -42,6 +48,7 @@
 #include <QListView>
 #include <QScopeGuard>
 #include <QTest>
+#include <QUrlQuery>
 #include <gtest/gtest.h>
 #include <csignal>
 #include <sys/prctl.h>
@@ -111,6 +118,16 @@ public:
                          entry.toObject().value("path").toString();
         reply->deleteLater();
         return lines;
+    }
+    // Sends a test control call and waits for its answer.
+    void control(const QString &path, const QJsonObject &body)
+    {
+        QNetworkAccessManager network;
+        QNetworkRequest request(QUrl(base() + path));
+        request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
+        QNetworkReply *reply = network.post(request, QJsonDocument(body).toJson(QJsonDocument::Compact));
+        waitUntil([reply] { return reply->isFinished(); });
+        reply->deleteLater();
     }
     bool saw(const QString &line, int timeoutMs = 10000)
     {
@@ -420,6 +437,72 @@ TEST_F(EndToEndTest, DemoReportFiltersGroupsAndExportsItsRows)
     EXPECT_TRUE(sheet.rows.at(1).at(0).startsWith(state->sutunAdi(QStringLiteral("subeAdi")) + QStringLiteral(": ")));
 }
 
+// A page of the running panel that runs an AI skill for the demo member, as a module's page will.
+class AiSkillHost : public QWidget
+{
+public:
+    AiSkillHost()
+    {
+        auto *button = new QPushButton(QStringLiteral("Analiz"), this);
+        button->setObjectName(QStringLiteral("aiHostButton"));
+        connect(button, &QPushButton::clicked, this, [this] {
+            QCoro::connect(AiResultDialog::show(this, QJsonObject{{"userId", "uye_1"}},
+                                                QStringLiteral("musteri.churnRiskAnaliz"), QStringLiteral("Üye analizi")),
+                           this, [this](const AiDialogResult &result) { last = result; });
+        });
+    }
+    std::optional<AiDialogResult> last;
+};
+
+AiResultDialog *openAiDialog()
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        auto *overlay = qobject_cast<DialogOverlay *>(window);
+        if (overlay && overlay->isOpen())
+            if (auto *dialog = qobject_cast<AiResultDialog *>(overlay->panel()))
+                return dialog;
+    }
+    return nullptr;
+}
+
+// From a page of the running panel the AI dialog streams a skill of the back end's AI service.
+TEST_F(EndToEndTest, AiSkillStreamsFromAPageOfThePanel)
+{
+    signInThroughThePages(false);
+    auto *home = shown<ManagerHomePage>();
+    ASSERT_NE(home, nullptr);
+    backend->control(QStringLiteral("/__test/ai"), QJsonObject{{"mode", "slow"}, {"delayMs", 40}});
+    QPointer<AiSkillHost> host = new AiSkillHost;
+    QCoro::connect(Manager::openExtrenalPage(host, home), home, [](const QVariant &) {});
+    ASSERT_TRUE(waitUntil([&] { return host && host->isVisible(); }, 10000));
+    press(host->findChild<QWidget *>(QStringLiteral("aiHostButton")));
+
+    AiResultDialog *dialog = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        dialog = openAiDialog();
+        return dialog && dialog->state() == AiResultDialog::DialogState::awaitingConfirmation && !dialog->metaLoading();
+    }, 10000));
+    EXPECT_TRUE(backend->saw(QStringLiteral("GET /ai/api/1001/ai/skill/musteri.churnRiskAnaliz")));
+    EXPECT_TRUE(backend->saw(QStringLiteral("GET /ai/api/1001/ai/calls")));
+    auto *start = dialog->findChild<QPushButton *>(QStringLiteral("aiStartButton"));
+    ASSERT_NE(start, nullptr);
+    start->click();
+    ASSERT_TRUE(waitUntil([&] {
+        return dialog->state() == AiResultDialog::DialogState::aiStreaming && dialog->streamText().size() > 60;
+    }, 10000));
+    saveScreenshot(DialogOverlay::of(dialog), QStringLiteral("e2e-ai-streaming"));
+    ASSERT_TRUE(waitUntil([&] { return dialog->state() == AiResultDialog::DialogState::aiDone; }, 15000));
+    EXPECT_TRUE(backend->saw(QStringLiteral("POST /ai/api/1001/ai/run-stream")));
+    EXPECT_EQ(dialog->output()->value("riskSeviyesi").toString(), QStringLiteral("orta"));
+    QTest::qWait(100);
+    saveScreenshot(DialogOverlay::of(dialog), QStringLiteral("e2e-ai-done"));
+
+    dialog->close();
+    ASSERT_TRUE(waitUntil([&] { return host && host->last.has_value(); }));
+    EXPECT_TRUE(host->last->completed);
+    EXPECT_TRUE(host->last->callLogId.has_value());
+}
+
 // The demo club 1002 has just been opened: its first sign-in goes through the password change,
 // the first start, the administrator validation and the announcements, each ending with a
 // restart, before the manager home.
@@ -502,6 +585,56 @@ TEST_F(EndToEndTest, NewClubWalksThroughEveryAccountStepToTheHome)
                                 QStringLiteral("POST /api/1002/sistem/duyuru-okundu")})
         EXPECT_TRUE(log.contains(call)) << call.toStdString();
     EXPECT_TRUE(backend->saw(QStringLiteral("WS op:connect")));
+}
+
+// The announcement with a gallery plays its video inside the panel and opens its page there.
+TEST_F(EndToEndTest, AnnouncementGalleryPlaysItsVideoAndOpensItsPageInsideThePanel)
+{
+    backend->control(QStringLiteral("/__test/record"),
+                     QJsonObject{{"className", "Account"}, {"objectId", "acc_1001"}, {"tenant", "1001"},
+                                 {"fields", QJsonObject{{"duyuruVar", true}}}});
+    signInThroughThePages(false);
+    auto *page = shown<SistemDuyuruPage>(QStringLiteral("sistemDuyuruPage"));
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(waitInEventLoop([&] { return page->current().has_value() && !page->isLoading(); }, 15000));
+    EXPECT_EQ(page->title(), "Planlı bakım");
+
+    // The first gallery item is the demo video, playing by itself with its controls.
+    VideoPlayerWidget *video = nullptr;
+    ASSERT_TRUE(waitInEventLoop([&] { return (video = page->findChild<VideoPlayerWidget *>()) != nullptr; }));
+    ASSERT_TRUE(waitInEventLoop([&] {
+        return video->view() == VideoPlayerWidget::View::controls && video->controller()->isPlaying()
+               && !video->controller()->frame().isNull();
+    }, 15000));
+    EXPECT_TRUE(backend->saw(QStringLiteral("GET /storage/demo/tanitim.avi")));
+    waitInEventLoop([] { return false; }, 400);
+    saveScreenshot(applicationFrame(), QStringLiteral("e2e-announcement-video"));
+
+    // The embedded page shows in place and opens in a dialog of the panel, not in a browser.
+    QList<QWidget *> thumbs = page->findChildren<QWidget *>(QStringLiteral("kucukResim"));
+    ASSERT_EQ(thumbs.size(), 3);
+    QTest::mouseClick(thumbs[1], Qt::LeftButton);
+    ASSERT_TRUE(waitInEventLoop([&] { return page->findChild<WebViewPage *>() != nullptr; }));
+    EXPECT_EQ(page->findChild<VideoPlayerWidget *>(), nullptr);
+    QPushButton *openPage = nullptr;
+    ASSERT_TRUE(waitInEventLoop([&] {
+        openPage = page->findChild<QPushButton *>(QStringLiteral("ogeEylemi"));
+        return openPage && openPage->isVisible();
+    }));
+    openPage->click();
+    WebViewPage *dialogPage = nullptr;
+    ASSERT_TRUE(waitInEventLoop([&] {
+        for (QWidget *window : QApplication::topLevelWidgets())
+            if (!dialogPage && window->isVisible())
+                dialogPage = window->findChild<WebViewPage *>(QStringLiteral("galeriSayfasi"));
+        return dialogPage && dialogPage->page() && !dialogPage->page()->isLoading()
+               && dialogPage->page()->title() == QStringLiteral("Yeni sürüm notları");
+    }, 15000));
+    EXPECT_EQ(QUrlQuery(QUrl(dialogPage->currentUrl())).queryItemValue(QStringLiteral("ac")), "1001");
+    EXPECT_TRUE(backend->saw(QStringLiteral("GET /sayfa/duyuru")));
+    waitInEventLoop([] { return false; }, 300);
+    saveScreenshot(dialogPage->window(), QStringLiteral("e2e-announcement-page"));
+    rejectOpenDialogs();
 }
 
 TEST_F(EndToEndTest, SecondStartOfTheProgramOpensTheSavedAccount)

@@ -9,6 +9,9 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
 #include <QRandomGenerator>
 #include <QSettings>
 #include <QStandardPaths>
@@ -108,4 +111,22 @@ void TestApp::resetState()
 bool waitUntil(const std::function<bool()> &predicate, int timeoutMs)
 {
     return QTest::qWaitFor(predicate, timeoutMs);
+}
+
+bool waitInEventLoop(const std::function<bool()> &predicate, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!predicate()) {
+        const qint64 remaining = timeoutMs - clock.elapsed();
+        if (remaining <= 0)
+            return false;
+        // Short turns of a real loop; between them, objects deleted later from this level go,
+        // as between QTest's rounds.
+        QEventLoop loop;
+        QTimer::singleShot(int(std::min<qint64>(remaining, 10)), &loop, &QEventLoop::quit);
+        loop.exec();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    return true;
 }

@@ -31,6 +31,9 @@ T runTask(QCoro::Task<T> &&task);
 
 // Processes events until the predicate holds or the time runs out; answers the predicate.
 bool waitUntil(const std::function<bool()> &predicate, int timeoutMs = 5000);
+// The same inside a running event loop: the web engine and the media framework make progress
+// only there (between QTest's rounds of processing events the engine stalls for seconds).
+bool waitInEventLoop(const std::function<bool()> &predicate, int timeoutMs = 5000);
 
 #include <QCoroTask>
 template<typename T>

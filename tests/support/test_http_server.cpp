@@ -90,6 +90,29 @@ TestResponse TestResponse::empty(int status)
     return r;
 }
 
+TestResponse TestResponse::html(const QByteArray &page, int status)
+{
+    TestResponse r = file(page, "text/html; charset=utf-8");
+    r.status = status;
+    return r;
+}
+
+TestResponse TestResponse::file(const QByteArray &body, const QByteArray &contentType)
+{
+    TestResponse r;
+    r.body = body;
+    r.contentType = contentType;
+    return r;
+}
+
+TestResponse TestResponse::redirect(const QString &location, int status)
+{
+    TestResponse r = empty(status);
+    r.contentType = "text/plain";
+    r.headers.append({"Location", location.toUtf8()});
+    return r;
+}
+
 TestHttpServer::TestHttpServer()
 {
     m_port = listen(QHostAddress::LocalHost, 0);
@@ -143,8 +166,17 @@ bool TestHttpServer::handleRequest(const QHttpServerRequest &request, QTcpSocket
     auto answer = [responder, response, alive] {
         if (!alive || alive->state() != QAbstractSocket::ConnectedState)
             return;  // the client gave up before the answer was due
-        responder->write(response.body, response.contentType,
-                         static_cast<QHttpServerResponder::StatusCode>(response.status));
+        if (response.headers.isEmpty()) {
+            responder->write(response.body, response.contentType,
+                             static_cast<QHttpServerResponder::StatusCode>(response.status));
+            return;
+        }
+        responder->writeStatusLine(static_cast<QHttpServerResponder::StatusCode>(response.status));
+        responder->writeHeader("Content-Type", response.contentType);
+        for (const auto &header : response.headers)
+            responder->writeHeader(header.first, header.second);
+        responder->writeHeader("Content-Length", QByteArray::number(response.body.size()));
+        responder->writeBody(response.body);
     };
     if (response.delayMs > 0)
         QTimer::singleShot(response.delayMs, this, answer);

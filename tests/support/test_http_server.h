@@ -36,10 +36,15 @@ struct TestResponse
     QByteArray contentType = "application/json";
     int delayMs = 0;            // answer after a delay
     bool neverAnswer = false;   // keep the connection open without answering
+    QList<QPair<QByteArray, QByteArray>> headers;  // more headers (a redirect's "Location"...)
 
     static TestResponse json(const QJsonValue &value, int status = 200);
     static TestResponse text(const QByteArray &body, int status = 200);
     static TestResponse empty(int status);
+    static TestResponse html(const QByteArray &page, int status = 200);
+    // A body with its content type ("application/pdf", "video/x-msvideo"...).
+    static TestResponse file(const QByteArray &body, const QByteArray &contentType);
+    static TestResponse redirect(const QString &location, int status = 302);
 };
 
 using TestHandler = std::function<TestResponse(const RecordedRequest &)>;

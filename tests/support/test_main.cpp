@@ -1,4 +1,5 @@
 #include "core/api/http_transport.h"
+#include "core/platform/web_engine.h"
 #include "tests/support/test_app.h"
 
 #include <QApplication>
@@ -15,6 +16,7 @@ class ResetListener : public ::testing::EmptyTestEventListener
 int main(int argc, char **argv)
 {
     TestApp::prepare();
+    WebEngine::prepare(WebEngine::Mode::tests);
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new ResetListener);

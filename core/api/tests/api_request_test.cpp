@@ -321,6 +321,44 @@ TEST(ParseAnswer, ResultShapes)
     EXPECT_EQ(r.items.at(0).className(), "A");
 }
 
+struct RefusalTextCase
+{
+    const char *name;
+    QByteArray body;
+    QJsonValue error;  // undefined: none
+};
+
+void PrintTo(const RefusalTextCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class RefusalTextTest : public ::testing::TestWithParam<RefusalTextCase>
+{
+};
+
+// A refusal inside a 200 answer carries the server's own text, so a caller can show it.
+TEST_P(RefusalTextTest, SuccessFalseCarriesTheServersText)
+{
+    const RestResult r = ApiRequest::parseAnswer(GetParam().body);
+    EXPECT_EQ(r.statusCode, 200);
+    EXPECT_EQ(r.hasError(), !GetParam().error.isUndefined());
+    if (r.hasError()) {
+        EXPECT_EQ(r.error, GetParam().error);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, RefusalTextTest,
+    ::testing::Values(
+        RefusalTextCase{"Message", R"({"success":false,"message":"Mevcut şifre hatalı.","error":"E1"})",
+                        "Mevcut şifre hatalı."},
+        RefusalTextCase{"BlankMessage", R"({"success":false,"message":"  ","error":"E1"})", "E1"},
+        RefusalTextCase{"NullMessage", R"({"success":false,"message":null,"error":{"code":7}})", "{\"code\":7}"},
+        RefusalTextCase{"Neither", R"({"success":false,"result":{}})", QJsonValue::Undefined},
+        RefusalTextCase{"Success", R"({"success":true,"message":"tamam"})", QJsonValue::Undefined}),
+    CaseName());
+
 struct MalformedCase
 {
     const char *name;

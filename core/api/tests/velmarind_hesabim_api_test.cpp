@@ -35,10 +35,16 @@ TEST_F(VelmarindHesabimApiTest, PatchesTheBodyInTheBackEndsKeyOrder)
     EXPECT_EQ(r.body, QByteArray(R"({"username":"ayse","password":"yeni \"şifre\"","oldPassword":"1234"})"));
 }
 
-TEST_F(VelmarindHesabimApiTest, RefusalAnswersTheServersTextAndLogsNoPassword)
+// A refusal fails with exactly the server's text, after both console lines, whether it comes
+// with an error status or inside a 200 answer; neither password reaches the log.
+class VelmarindHesabimRefusal : public VelmarindHesabimApiTest, public ::testing::WithParamInterface<int>
+{
+};
+
+TEST_P(VelmarindHesabimRefusal, AnswersTheServersTextAndLogsNoPassword)
 {
     server.route("PATCH", kPath,
-                 TestResponse::json(QJsonObject{{"success", false}, {"message", "Mevcut şifre hatalı."}}, 400));
+                 TestResponse::json(QJsonObject{{"success", false}, {"message", "Mevcut şifre hatalı."}}, GetParam()));
     LogCapture log;
     const RestResult result = runTask(api.sifreGuncelle("1234", "gizli-yeni", "ayse"));
     EXPECT_FALSE(result.success);
@@ -51,6 +57,33 @@ TEST_F(VelmarindHesabimApiTest, RefusalAnswersTheServersTextAndLogsNoPassword)
     }
 }
 
+INSTANTIATE_TEST_SUITE_P(Statuses, VelmarindHesabimRefusal, ::testing::Values(400, 200));
+
+TEST_F(VelmarindHesabimApiTest, AccountDetailsAreReadWhole)
+{
+    const QJsonObject details{{"username", "ayse"}, {"profile", QJsonObject{{"name", "Ayşe"}}}};
+    server.route("GET", "/api/1001/sistem/hesabim", TestResponse::json(QJsonObject{{"success", true}, {"result", details}}));
+    LogCapture log;
+    const RestResult result = runTask(api.getHesapBilgileri());
+    EXPECT_TRUE(result.success);
+    EXPECT_EQ(result.resultMap(), details);
+    EXPECT_EQ(server.lastRequest().method, "GET");
+    EXPECT_EQ(server.lastRequest().rawQuery, "");
+    EXPECT_TRUE(log.linesStartingWith("Hesap bilgileri").isEmpty());
+}
+
+TEST_F(VelmarindHesabimApiTest, AccountDetailsFailureLogsTheServersTextTwice)
+{
+    server.route("GET", "/api/1001/sistem/hesabim",
+                 TestResponse::json(QJsonObject{{"success", false}, {"message", "Hesap bulunamadı"}}, 404));
+    LogCapture log;
+    const RestResult result = runTask(api.getHesapBilgileri());
+    EXPECT_FALSE(result.success);
+    EXPECT_EQ(result.errorText(), "Hesap bulunamadı");
+    EXPECT_EQ(log.lines().filter(QRegularExpression("hatası: ")),
+              (QStringList{"Hesap bilgileri getirme hatası: Hesap bulunamadı", "Account API hatası: Hesap bulunamadı"}));
+}
+
 TEST_F(VelmarindHesabimApiTest, ConnectionFailureIsAFailedResult)
 {
     RunConfiguration::current().apiBaseUrl = TestApp::refusedBaseUrl();
@@ -59,6 +92,10 @@ TEST_F(VelmarindHesabimApiTest, ConnectionFailureIsAFailedResult)
     EXPECT_FALSE(result.success);
     EXPECT_TRUE(result.connectionFailed);
     EXPECT_FALSE(result.errorText().isEmpty());
+    const RestResult details = runTask(api.getHesapBilgileri());
+    EXPECT_FALSE(details.success);
+    EXPECT_TRUE(details.connectionFailed);
+    EXPECT_EQ(details.errorText(), result.errorText());
 }
 
 } // namespace

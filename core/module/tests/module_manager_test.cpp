@@ -200,7 +200,9 @@ TEST_F(ModuleManagerTest, RouteDeclaredTwiceResolvesToTheLaterModuleAtTheFirstPo
                                               route(QStringLiteral("kasiyerler"), QStringLiteral("second"))};
     runTask(ModuleManager::run(plainRun()));
 
-    EXPECT_EQ(ModuleManager::namedPageNames(), (QStringList{"kasiyerler", "raporlar", "urunler"}));
+    // After the administration console's own AI pages, which it registers ahead of every module.
+    EXPECT_EQ(ModuleManager::namedPageNames(), (QStringList{"velmarind_ai_ayarlari", "velmarind_ai_openai_kurulum",
+                                                            "kasiyerler", "raporlar", "urunler"}));
     EXPECT_EQ(ModuleManager::getNamedPage(QStringLiteral("kasiyerler"))->title, QStringLiteral("second"));
 }
 
@@ -263,7 +265,7 @@ TEST_F(ModuleManagerTest, ModuleThatDeclaresNothingAddsNothingAnywhere)
 
     EXPECT_EQ(ModuleManager::extraModule.size(), 3u);
     EXPECT_EQ(ModuleManager::getModuleFromName(QString()), ModuleManager::extraModule[2].get());
-    EXPECT_TRUE(ModuleManager::namedPageNames().isEmpty());
+    EXPECT_EQ(ModuleManager::namedPageNames(), (QStringList{"velmarind_ai_ayarlari", "velmarind_ai_openai_kurulum"}));
     EXPECT_TRUE(ModuleManager::getHookWidgets(nullptr, QStringLiteral("musteriprofile"), {}, {}).isEmpty());
     EXPECT_TRUE(ModuleManager::getHookItems(nullptr, QStringLiteral("finans-satis-buton-accordion")).isEmpty());
     EXPECT_TRUE(ModuleManager::getRightBar().isEmpty());

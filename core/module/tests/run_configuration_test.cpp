@@ -28,3 +28,17 @@ TEST(RunConfigurationTest, DefaultStaffPasswordComesFromTheAccountSection)
 }
 
 } // namespace
+
+namespace {
+
+TEST(RunConfigurationTest, BannerServiceIsUnsetUnlessTheFileNamesOne)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString withValue = settingsFile(dir, "banner.conf", "[banner]\nurl=http://127.0.0.1:9/banner/liste\n");
+    EXPECT_EQ(RunConfiguration::fromSettingsFile(withValue).bannerServiceUrl, "http://127.0.0.1:9/banner/liste");
+    EXPECT_TRUE(RunConfiguration::fromSettingsFile(QString()).bannerServiceUrl.isEmpty());
+    EXPECT_TRUE(RunConfiguration::current().bannerServiceUrl.isEmpty());
+}
+
+} // namespace

@@ -40,6 +40,12 @@ void DialogOverlay::setPanel(QWidget *panel, Sizing sizing)
     placePanel();
 }
 
+void DialogOverlay::setSizing(Sizing sizing)
+{
+    m_sizing = sizing;
+    placePanel();
+}
+
 void DialogOverlay::open()
 {
     m_open = true;
@@ -111,7 +117,10 @@ void DialogOverlay::placePanel()
 {
     if (!m_panel)
         return;
-    const QRect room = rect().adjusted(kHorizontalInset, kVerticalInset, -kHorizontalInset, -kVerticalInset);
+    // A sheet may take the whole window; a dialog keeps clear of its edges.
+    const QRect room = m_sizing.atBottom
+                           ? rect()
+                           : rect().adjusted(kHorizontalInset, kVerticalInset, -kHorizontalInset, -kVerticalInset);
     const int maxWidth = qMax(0, qMin(m_sizing.max.width(), room.width()));
     const int maxHeight = qMax(0, qMin(m_sizing.max.height(), room.height()));
     QSize size;
@@ -125,6 +134,8 @@ void DialogOverlay::placePanel()
     }
     QRect box(QPoint(0, 0), size);
     box.moveCenter(rect().center());
+    if (m_sizing.atBottom)
+        box.moveBottom(rect().bottom());
     m_panel->setGeometry(box);
     update();
 }

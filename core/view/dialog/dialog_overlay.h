@@ -18,12 +18,13 @@ class DialogOverlay : public QDialog
     Q_OBJECT
 public:
     // How the panel is sized inside the window (less a margin of 40 left and right, 24 above
-    // and below).
+    // and below; a sheet at the bottom has the whole window).
     struct Sizing
     {
         bool fill = false;  // as large as `max` allows; else the panel's own size, capped by `max`
         QSize max{QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
         int minWidth = 280;  // the least width of a content-sized panel
+        bool atBottom = false;  // flush with the window's bottom edge (a sheet), else in the middle
     };
 
     DialogOverlay(QWidget *caller, bool dismissible);
@@ -31,6 +32,9 @@ public:
 
     // Takes the panel; call once, before open().
     void setPanel(QWidget *panel, Sizing sizing);
+    // Sizes the panel anew (its content changed what it may take).
+    void setSizing(Sizing sizing);
+    Sizing sizing() const { return m_sizing; }
     QWidget *panel() const { return m_panel; }
 
     // Closes with a value; nothing happens once closed.

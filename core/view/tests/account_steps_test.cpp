@@ -13,6 +13,8 @@
 #include <QBuffer>
 #include <QPainter>
 #include "core/controls/s_image.h"
+#include "core/controls/video_player_widget.h"
+#include "core/controls/web_view_page.h"
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
@@ -293,9 +295,9 @@ TEST_F(AccountStepsTest, GalleryShowsItemsThumbnailsAndTheirActions)
 {
     const QJsonArray gallery{
         QJsonObject{{"type", "image"}, {"url", server.baseUrl() + "/img.png"}, {"html", "<b>Satır</b>\nbir"}},
-        QJsonObject{{"type", "iframe"}, {"url", "https://sayfa.example/a?x=1&ac=eski&y=2"}},
+        QJsonObject{{"type", "iframe"}, {"url", server.baseUrl() + "/sayfa?x=1&ac=eski&y=2"}},
         QJsonObject{{"type", "slide"}, {"link", "javascript:alert(1)"}},
-        QJsonObject{{"type", "video"}, {"url", "https://v.example/v.mp4"}, {"link", "https://detay.example/"}},
+        QJsonObject{{"type", "video"}, {"url", server.baseUrl() + "/v.avi"}, {"link", "https://detay.example/"}},
     };
     server.route("GET", "/img.png", pngResponse());
     server.route("GET", kUnread,
@@ -336,20 +338,36 @@ TEST_F(AccountStepsTest, GalleryShowsItemsThumbnailsAndTheirActions)
     EXPECT_TRUE(page->findChildren<QWidget *>("kucukResim")[1]->property("secili").toBool());
     EXPECT_FALSE(page->findChildren<QWidget *>("kucukResim")[0]->property("secili").toBool());
     EXPECT_EQ(button(page, "ogeEylemi")->text(), "Sayfayı Aç");
+    // The embedded page is shown in place, with the account parameters.
+    auto *inPlace = page->findChild<WebViewPage *>();
+    ASSERT_NE(inPlace, nullptr);
+    const QList<QPair<QString, QString>> accountQuery{{"x", "1"}, {"ac", "1001"}, {"y", "2"}, {"ui", "staff7"}};
+    EXPECT_EQ(QUrlQuery(QUrl(inPlace->url())).queryItems(), accountQuery);
     button(page, "ogeEylemi")->click();
-    ASSERT_EQ(opened.size(), 1);
-    EXPECT_EQ(QUrlQuery(QUrl(opened.first())).queryItems(),
-              (QList<QPair<QString, QString>>{{"x", "1"}, {"ac", "1001"}, {"y", "2"}, {"ui", "staff7"}}));
+    WebViewPage *inDialog = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (!inDialog && w != page->window() && w->isVisible())
+                inDialog = w->findChild<WebViewPage *>("galeriSayfasi");
+        return inDialog != nullptr;
+    }));
+    EXPECT_EQ(QUrlQuery(QUrl(inDialog->url())).queryItems(), accountQuery);
+    EXPECT_EQ(inDialog->findChild<QWidget *>("webViewAppBar"), nullptr);
+    EXPECT_TRUE(opened.isEmpty());
+    rejectOpenDialogs();
 
     // Another type shows as a picture; its link with a foreign scheme opens nothing.
     body->showItem(2);
     EXPECT_EQ(button(page, "ogeEylemi")->text(), "Bağlantıya Git");
     button(page, "ogeEylemi")->click();
-    EXPECT_EQ(opened.size(), 1);
+    EXPECT_TRUE(opened.isEmpty());
+    // A video plays in place, with its controls; only the item shown holds a player.
     body->showItem(3);
+    ASSERT_EQ(page->findChildren<VideoPlayerWidget *>().size(), 1);
+    EXPECT_EQ(page->findChild<WebViewPage *>(), nullptr);
     EXPECT_EQ(button(page, "ogeEylemi")->text(), "Bağlantıya Git");
     button(page, "ogeEylemi")->click();
-    ASSERT_EQ(opened.size(), 2);
+    ASSERT_EQ(opened.size(), 1);
     EXPECT_EQ(opened.last(), "https://detay.example/");
 }
 

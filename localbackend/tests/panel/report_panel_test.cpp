@@ -1,10 +1,7 @@
 #include "core/api/core_user_provider.h"
 #include "core/api/provider_controller.h"
 #include "core/mixin/report.h"
-#include "localbackend/local_backend.h"
-#include "tests/support/signed_in_admin_test.h"
-
-#include <QTemporaryDir>
+#include "localbackend/tests/panel/panel_backend_test.h"
 
 namespace {
 
@@ -29,25 +26,7 @@ public:
     }
 };
 
-class ReportPanelTest : public SignedInAdminTest
-{
-protected:
-    void SetUp() override
-    {
-        SignedInAdminTest::SetUp();
-        ASSERT_TRUE(m_backend.start(m_dir.filePath(QStringLiteral("club.sqlite")), 0));
-        RunConfiguration::current().apiBaseUrl = m_backend.baseUrl() + QStringLiteral("/api");
-        RunConfiguration::current().secondaryApiBaseUrl = RunConfiguration::current().apiBaseUrl;
-        const RestResult login = runTask(ApiRequest().post(
-            QStringLiteral("1001/session"), QStringLiteral("/login"),
-            QJsonObject{{"email", "admin"}, {"password", "admin123"}, {"panel", "Sorvanta"}}));
-        ASSERT_TRUE(login.success);
-        signInAdmin(login.result.toObject().value("token").toString());
-    }
-
-    QTemporaryDir m_dir;
-    LocalBackend m_backend;
-};
+using ReportPanelTest = PanelBackendTest;
 
 TEST_F(ReportPanelTest, DemoReportLoadsTodaysRowsWithEveryKindOfCell)
 {

@@ -1,0 +1,258 @@
+#include "core/controls/ai/ai_result_dialog_parts.h"
+
+#include "core/controls/ai/ai_default_output_renderer.h"
+#include "core/controls/s_button.h"
+#include "core/controls/s_glyph.h"
+#include "core/controls/s_text.h"
+#include "core/lang/lang.h"
+#include "core/theme/theme_applier.h"
+#include "core/view/dialog/dialog_parts.h"
+
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QPushButton>
+#include <QTextLayout>
+#include <QVBoxLayout>
+
+namespace AiDialogParts {
+
+QString aiDialogStyleSheet()
+{
+    const ColorScheme colors = ThemeApplier::colors();
+    const QString primary = colors.primary().name();
+    return QStringLiteral(
+               "QPushButton[role=\"outlined\"] { background: transparent; color: %1; border: 1px solid %1; "
+               "border-radius: 6px; padding: 8px 16px; }\n"
+               "QPushButton[role=\"outlined\"]:hover { background-color: %2; }\n"
+               "QPushButton[role=\"plainRow\"] { background: transparent; border: none; text-align: left; }\n"
+               "QLabel[role=\"promptBox\"] { border: 1px solid %3; border-radius: 6px; padding: 10px; }\n")
+        .arg(primary, withAlpha(colors.primary(), 0.08).name(QColor::HexArgb), colors.outlineVariant().name());
+}
+
+QLabel *mutedText(const QString &text, int pixelSize, const QString &objectName)
+{
+    auto *label = new QLabel(text);
+    label->setObjectName(objectName);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    QFont font = label->font();
+    font.setPixelSize(pixelSize);
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, ThemeApplier::colors().onSurfaceVariant());
+    label->setPalette(palette);
+    return label;
+}
+
+QPushButton *iconTextButton(Icon icon, const QString &text, const QString &role, const QString &objectName)
+{
+    auto *button = new QPushButton(text);
+    button->setObjectName(objectName);
+    button->setProperty("role", role);
+    button->setCursor(Qt::PointingHandCursor);
+    if (!icon.isNull()) {
+        const ColorScheme colors = ThemeApplier::colors();
+        const QColor tint = role == QLatin1String("primary") ? colors.onPrimary() : colors.primary();
+        button->setIcon(QIcon(SIconGlyph::pixmap(icon, tint, 18, button->devicePixelRatioF())));
+    }
+    return button;
+}
+
+QWidget *closeCross(const QString &objectName, std::function<void()> onClose)
+{
+    auto *close = new SIconButton(Icons::close, Qt::transparent, std::move(onClose),
+                                  ThemeApplier::colors().onSurface(), true);
+    close->setObjectName(objectName);
+    return close;
+}
+
+QWidget *padded(QWidget *view, const QString &objectName, bool fill)
+{
+    auto *holder = new QWidget;
+    holder->setObjectName(objectName);
+    auto *column = new QVBoxLayout(holder);
+    column->setContentsMargins(20, 16, 20, 16);
+    column->addWidget(view);
+    if (!fill)
+        column->addStretch(1);
+    return holder;
+}
+
+QWidget *aiCachedResultView(const AiCachedView &cached)
+{
+    auto *view = new QWidget;
+    view->setObjectName(QStringLiteral("aiCachedView"));
+    auto *column = new QVBoxLayout(view);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(12);
+    if (!cached.date.isEmpty()) {
+        auto *badge = new QLabel(Lang::txt(QStringLiteral("onbellekten")) + QStringLiteral(" — ") + cached.date);
+        badge->setObjectName(QStringLiteral("aiCachedBadge"));
+        badge->setTextFormat(Qt::PlainText);
+        badge->setStyleSheet(QStringLiteral("QLabel { color: white; background-color: #D32F2F; border-radius: 10px; "
+                                            "padding: 3px 10px; font-size: 11px; }"));
+        column->addWidget(badge, 0, Qt::AlignLeading);
+    }
+    column->addWidget(new AiDefaultOutputRenderer(cached.output));
+    return view;
+}
+
+// ---- VerticalRule ----
+
+VerticalRule::VerticalRule(QWidget *parent) : QWidget(parent)
+{
+    setFixedWidth(1);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+}
+
+void VerticalRule::paintEvent(QPaintEvent *)
+{
+    QPainter(this).fillRect(rect(), SDivider::lineColor());
+}
+
+// ---- AiLoadingView ----
+
+AiLoadingView::AiLoadingView(const QString &message, QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("aiLoading"));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(20, 40, 20, 40);
+    column->setSpacing(14);
+    column->addWidget(new DialogProgressIndicator(this), 0, Qt::AlignHCenter);
+    QLabel *text = mutedText(message, 14, QStringLiteral("aiLoadingMessage"));
+    text->setAlignment(Qt::AlignCenter);
+    column->addWidget(text);
+}
+
+// ---- AiErrorView ----
+
+AiErrorView::AiErrorView(const QString &message, std::function<void()> retry, QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("aiErrorView"));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 8, 0, 8);
+    column->setSpacing(12);
+    auto *heading = new QHBoxLayout;
+    heading->setSpacing(8);
+    heading->addWidget(new SIconGlyph(Icons::error, QColor(0xE5, 0x39, 0x35), 24));
+    auto *title = new QLabel(Lang::txt(QStringLiteral("bir_hata_olustu")));
+    QFont font = title->font();
+    font.setWeight(QFont::DemiBold);
+    font.setPixelSize(16);
+    title->setFont(font);
+    heading->addWidget(title, 1);
+    column->addLayout(heading);
+    auto *text = new SText(message, std::nullopt, Qt::AlignLeading, this);
+    text->setObjectName(QStringLiteral("aiErrorMessage"));
+    column->addWidget(text);
+    QPushButton *again = iconTextButton(Icons::refresh, Lang::txt(QStringLiteral("tekrar_dene")),
+                                        QStringLiteral("outlined"), QStringLiteral("aiRetry"));
+    connect(again, &QPushButton::clicked, this, [retry] {
+        if (retry)
+            retry();
+    });
+    column->addWidget(again, 0, Qt::AlignLeading);
+}
+
+// ---- RoundBadge, StepNumber ----
+
+RoundBadge::RoundBadge(Icon icon, QColor color, QWidget *parent)
+    : QWidget(parent)
+    , m_icon(icon)
+    , m_color(std::move(color))
+{
+    setFixedSize(sizeHint());
+}
+
+void RoundBadge::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(withAlpha(m_color, 0.14));
+    p.drawEllipse(QRectF(rect()));
+    SIconGlyph::paintGlyph(p, QRectF(rect()).adjusted(16, 16, -16, -16), m_icon, m_color);
+}
+
+StepNumber::StepNumber(int number, QWidget *parent) : QWidget(parent), m_number(number)
+{
+    setFixedSize(sizeHint());
+}
+
+void StepNumber::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor color = ThemeApplier::colors().primary();
+    p.setPen(Qt::NoPen);
+    p.setBrush(withAlpha(color, 0.14));
+    p.drawEllipse(QRectF(rect()));
+    QFont font = this->font();
+    font.setPixelSize(12);
+    font.setWeight(QFont::Bold);
+    p.setFont(font);
+    p.setPen(color);
+    p.drawText(rect(), Qt::AlignCenter, QString::number(m_number));
+}
+
+// ---- ClampedText ----
+
+ClampedText::ClampedText(QString text, int maxLines, QWidget *parent)
+    : QWidget(parent)
+    , m_text(std::move(text))
+    , m_maxLines(maxLines)
+{
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+}
+
+QStringList ClampedText::shownLines(int width) const
+{
+    QStringList lines;
+    if (width <= 0)
+        return lines;
+    QTextLayout layout(m_text, font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    while (lines.size() < m_maxLines) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(width);
+        const bool last = lines.size() == m_maxLines - 1;
+        const QString part = m_text.mid(line.textStart(), last ? -1 : line.textLength());
+        lines << (last ? fontMetrics().elidedText(part.simplified(), Qt::ElideRight, width) : part.trimmed());
+    }
+    layout.endLayout();
+    return lines;
+}
+
+int ClampedText::heightForWidth(int width) const
+{
+    return qMax(1, int(shownLines(width).size())) * fontMetrics().lineSpacing();
+}
+
+QSize ClampedText::sizeHint() const
+{
+    const int width = qMax(120, fontMetrics().horizontalAdvance(m_text.left(60)));
+    return {width, heightForWidth(width)};
+}
+
+QSize ClampedText::minimumSizeHint() const
+{
+    return {40, fontMetrics().lineSpacing()};
+}
+
+void ClampedText::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setPen(palette().color(QPalette::WindowText));
+    int y = 0;
+    for (const QString &line : shownLines(width())) {
+        p.drawText(QRect(0, y, width(), fontMetrics().lineSpacing()), Qt::AlignLeading | Qt::AlignVCenter, line);
+        y += fontMetrics().lineSpacing();
+    }
+}
+
+} // namespace AiDialogParts
