@@ -6,9 +6,6 @@
 #include "core/view/dialog/dialog_overlay.h"
 #include "core/view/dialog/dialog_parts.h"
 
-#include <QMouseEvent>
-#include <QPainter>
-#include <QTextLayout>
 #include <QVBoxLayout>
 
 SExpandableText::SExpandableText(QString text, std::optional<TextStyle> style, QWidget *parent)
@@ -17,76 +14,25 @@ SExpandableText::SExpandableText(QString text, std::optional<TextStyle> style, Q
 {
     setObjectName(QStringLiteral("sExpandableText"));
     setOnTap([this] { openDialog(); });
-    setFont(fontWithStyle(font(), style));
+    m_lines = new ClampedText(m_text, kMaxLines, this);
+    m_lines->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_lines->setFont(fontWithStyle(m_lines->font(), style));
     if (style && style->color.isValid()) {
-        QPalette p = palette();
+        QPalette p = m_lines->palette();
         p.setColor(QPalette::WindowText, style->color);
-        setPalette(p);
+        m_lines->setPalette(p);
     }
-    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-}
-
-QStringList SExpandableText::linesAt(int width) const
-{
-    QStringList lines;
-    if (width <= 0)
-        return lines;
-    QTextLayout layout(m_text, font());
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    int start = 0;
-    while (true) {
-        QTextLine line = layout.createLine();
-        if (!line.isValid())
-            break;
-        line.setLineWidth(width);
-        if (lines.size() == kMaxLines - 1) {
-            // The last line takes the rest of the text, cut with an ellipsis.
-            const QString rest = m_text.mid(start).simplified();
-            lines << fontMetrics().elidedText(rest, Qt::ElideRight, width);
-            break;
-        }
-        lines << m_text.mid(line.textStart(), line.textLength()).trimmed();
-        start = line.textStart() + line.textLength();
-    }
-    layout.endLayout();
-    return lines;
+    bareColumn(this)->addWidget(m_lines);
 }
 
 QStringList SExpandableText::shownLines() const
 {
-    return linesAt(width());
+    return m_lines->shownLines(m_lines->width());
 }
 
 int SExpandableText::heightForWidth(int width) const
 {
-    return qMax(1, int(linesAt(width).size())) * fontMetrics().lineSpacing();
-}
-
-QSize SExpandableText::sizeHint() const
-{
-    const int natural = fontMetrics().horizontalAdvance(m_text) + 2;
-    const int width = qMin(natural, 320);
-    return {width, heightForWidth(width)};
-}
-
-QSize SExpandableText::minimumSizeHint() const
-{
-    return {0, fontMetrics().lineSpacing()};
-}
-
-void SExpandableText::paintEvent(QPaintEvent *)
-{
-    QPainter painter(this);
-    painter.setPen(palette().color(QPalette::WindowText));
-    int y = 0;
-    const int line = fontMetrics().lineSpacing();
-    for (const QString &text : shownLines()) {
-        painter.drawText(QRect(0, y, width(), line), Qt::AlignLeading | Qt::AlignVCenter, text);
-        y += line;
-    }
+    return m_lines->heightForWidth(width);
 }
 
 void SExpandableText::openDialog()

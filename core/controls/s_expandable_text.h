@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/controls/s_page_nav_button.h"
+#include "core/controls/s_text.h"
 #include "core/theme/text_theme.h"
 
 #include <QString>
@@ -22,16 +23,10 @@ public:
     QStringList shownLines() const;
     void openDialog();
 
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
 
-protected:
-    void paintEvent(QPaintEvent *event) override;
-
 private:
-    QStringList linesAt(int width) const;
-
     QString m_text;
+    ClampedText *m_lines;
 };

@@ -6,6 +6,7 @@
 
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QTextLayout>
 
 namespace {
 
@@ -114,4 +115,64 @@ SRequiredLabel::SRequiredLabel(QWidget *label, bool required, QWidget *parent)
     m_mark = new RequiredMark(this);
     layout->addWidget(m_mark, 0, Qt::AlignTop);
     setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
+}
+
+// ---- ClampedText ----
+
+ClampedText::ClampedText(QString text, int maxLines, QWidget *parent)
+    : QWidget(parent)
+    , m_text(std::move(text))
+    , m_maxLines(maxLines)
+{
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+}
+
+QStringList ClampedText::shownLines(int width) const
+{
+    QStringList lines;
+    if (width <= 0)
+        return lines;
+    QTextLayout layout(m_text, font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    while (lines.size() < m_maxLines) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(width);
+        const bool last = lines.size() == m_maxLines - 1;
+        const QString part = m_text.mid(line.textStart(), last ? -1 : line.textLength());
+        lines << (last ? fontMetrics().elidedText(part.simplified(), Qt::ElideRight, width) : part.trimmed());
+    }
+    layout.endLayout();
+    return lines;
+}
+
+int ClampedText::heightForWidth(int width) const
+{
+    return qMax(1, int(shownLines(width).size())) * fontMetrics().lineSpacing();
+}
+
+QSize ClampedText::sizeHint() const
+{
+    const int width = qMax(120, fontMetrics().horizontalAdvance(m_text.left(60)));
+    return {width, heightForWidth(width)};
+}
+
+QSize ClampedText::minimumSizeHint() const
+{
+    return {40, fontMetrics().lineSpacing()};
+}
+
+void ClampedText::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setPen(palette().color(QPalette::WindowText));
+    int y = 0;
+    for (const QString &line : shownLines(width())) {
+        p.drawText(QRect(0, y, width(), fontMetrics().lineSpacing()), Qt::AlignLeading | Qt::AlignVCenter, line);
+        y += fontMetrics().lineSpacing();
+    }
 }

@@ -44,3 +44,26 @@ public:
 private:
     QWidget *m_mark = nullptr;
 };
+
+// Text wrapped onto at most a number of lines, the last one cut with an ellipsis.
+class ClampedText : public QWidget
+{
+public:
+    ClampedText(QString text, int maxLines, QWidget *parent = nullptr);
+    QString text() const { return m_text; }
+    int maxLines() const { return m_maxLines; }
+    // The lines as shown at the width.
+    QStringList shownLines(int width) const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QString m_text;
+    int m_maxLines;
+};

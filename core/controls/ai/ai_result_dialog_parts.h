@@ -3,6 +3,7 @@
 #include "core/theme/icons.h"
 
 #include "core/api/ai_records.h"
+#include "core/controls/s_text.h"
 
 #include <QColor>
 #include <QLabel>
@@ -83,29 +84,6 @@ protected:
 
 private:
     int m_number;
-};
-
-// Text wrapped onto at most a number of lines, the last one cut with an ellipsis.
-class ClampedText : public QWidget
-{
-public:
-    ClampedText(QString text, int maxLines, QWidget *parent = nullptr);
-    QString text() const { return m_text; }
-    int maxLines() const { return m_maxLines; }
-    // The lines as shown at the width.
-    QStringList shownLines(int width) const;
-
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
-    bool hasHeightForWidth() const override { return true; }
-    int heightForWidth(int width) const override;
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
-
-private:
-    QString m_text;
-    int m_maxLines;
 };
 
 } // namespace AiDialogParts

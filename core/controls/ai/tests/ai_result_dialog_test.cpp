@@ -663,7 +663,7 @@ TEST_F(AiResultDialogTest, AnEarlierRunOpensInItsOwnDialogAboveTheSheet)
     EXPECT_EQ(entries.at(0)->findChild<QLabel *>("aiDecisionChip")->text(), Lang::txt("onbellek_kisa"));
     EXPECT_EQ(entries.at(1)->findChild<QLabel *>("aiDecisionChip")->text(), QStringLiteral("yeni"));
     // The narrative as plain text, cut after three lines.
-    auto *summary = dynamic_cast<AiDialogParts::ClampedText *>(entries.at(0)->findChild<QWidget *>("aiHistoryNarrative"));
+    auto *summary = dynamic_cast<ClampedText *>(entries.at(0)->findChild<QWidget *>("aiHistoryNarrative"));
     ASSERT_NE(summary, nullptr);
     EXPECT_FALSE(summary->text().contains(QLatin1Char('<')));
     const QStringList lines = summary->shownLines(220);
