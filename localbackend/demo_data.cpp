@@ -3,6 +3,7 @@
 #include "localbackend/routes_ai.h"
 #include "localbackend/routes_report.h"
 #include "localbackend/routes_sistem.h"
+#include "localbackend/routes_uye.h"
 
 #include <QJsonArray>
 
@@ -13,15 +14,6 @@ const QString kTenant = QStringLiteral("1001");
 QJsonObject branch(const QString &id, const QString &name, const QString &city)
 {
     return QJsonObject{{"__className", "Branch"}, {"objectId", id}, {"name", name}, {"branchName", name}, {"city", city}};
-}
-
-QJsonObject member(const QString &name, const QString &surname, const QString &phone, const QString &branchId)
-{
-    return QJsonObject{{"name", name},
-                       {"surname", surname},
-                       {"phone", phone},
-                       {"branchId", branchId},
-                       {"branch", QJsonObject{{"__type", "Pointer"}, {"className", "Branch"}, {"objectId", branchId}}}};
 }
 
 } // namespace
@@ -92,11 +84,8 @@ QList<DemoRecord> records()
         {"Branch", "br_kadikoy", kTenant, second},
         {"_User", "usr_admin", kTenant, admin},
         {"_User", "usr_desk", kTenant, desk},
-        {"Uye", "uye_1", kTenant, member("Elif", "Demir", "5550000001", "br_merkez")},
-        {"Uye", "uye_2", kTenant, member("Can", "Öztürk", "5550000002", "br_merkez")},
-        {"Uye", "uye_3", kTenant, member("Zeynep", "Arslan", "5550000003", "br_kadikoy")},
-        {"Uye", "uye_4", kTenant, member("Burak", "Şahin", "5550000004", "br_kadikoy")},
     };
+    records << UyeRoutes::demoRecords(kTenant);
     records << SistemRoutes::demoRecords(kTenant);
     records << ReportRoutes::demoRecords(kTenant);
     records << AiRoutes::demoRecords(kTenant);
@@ -136,7 +125,8 @@ QList<DemoCredential> credentials()
     // Read from the staff records, so a sign-in added above is printed without a second entry.
     QList<DemoCredential> out;
     for (const DemoRecord &record : records()) {
-        if (record.className != QLatin1String("_User"))
+        // Members are users nobody signs in with.
+        if (record.className != QLatin1String("_User") || !record.fields.contains("_password"))
             continue;
         const bool admin = record.fields.value("isAdmin").toBool();
         out.append({record.tenant, record.fields.value("username").toString(),

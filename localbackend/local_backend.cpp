@@ -155,7 +155,7 @@ bool LocalBackend::handleRequest(const QHttpServerRequest &request, QTcpSocket *
     QHash<QByteArray, QByteArray> headers;
     for (const auto &header : request.headers())
         headers.insert(header.first.toLower(), header.second);
-    const PathRule rule = m_rules.value(path);
+    const PathRule rule = ruleFor(path, query);
 
     if (rule.drop) {
         record(method, path, 0);
@@ -181,6 +181,34 @@ bool LocalBackend::handleRequest(const QHttpServerRequest &request, QTcpSocket *
             answer(*responder);
     });
     return true;
+}
+
+QString LocalBackend::ruleKey(const QString &path, const QUrlQuery &query)
+{
+    QList<QPair<QString, QString>> items = query.queryItems(QUrl::FullyDecoded);
+    std::sort(items.begin(), items.end());
+    QString key = path;
+    for (const auto &[name, value] : std::as_const(items))
+        key += QLatin1Char('\n') + name + QLatin1Char('=') + value;
+    return key;
+}
+
+PathRule LocalBackend::ruleFor(const QString &path, const QUrlQuery &query) const
+{
+    // A rule for some of the query's values first (a search answered late for one text).
+    for (auto it = m_rules.begin(); it != m_rules.end(); ++it) {
+        const QStringList parts = it.key().split(QLatin1Char('\n'));
+        if (parts.size() < 2 || parts.first() != path)
+            continue;
+        bool fits = true;
+        for (qsizetype i = 1; i < parts.size() && fits; ++i) {
+            const qsizetype eq = parts.at(i).indexOf(QLatin1Char('='));
+            fits = query.queryItemValue(parts.at(i).left(eq), QUrl::FullyDecoded) == parts.at(i).mid(eq + 1);
+        }
+        if (fits)
+            return it.value();
+    }
+    return m_rules.value(path);
 }
 
 void LocalBackend::missingHandler(const QHttpServerRequest &request, QTcpSocket *socket)
@@ -266,7 +294,11 @@ BackendReply LocalBackend::testControl(const QString &method, const QString &pat
              rule.failBody = body.contains("body") ? body.value("body").toObject()
                                                    : QJsonObject{{"success", false}, {"error", "test_failure"}};
              rule.drop = body.value("drop").toBool();
-             setPathRule(target, rule);
+             QUrlQuery only;
+             const QJsonObject values = body.value("query").toObject();
+             for (auto it = values.begin(); it != values.end(); ++it)
+                 only.addQueryItem(it.key(), it.value().toString());
+             setPathRule(target, rule, only);
              return okResult(QJsonObject{});
          }},
         {"POST", "reset", [this] {

@@ -59,7 +59,12 @@ public:
 
     const QList<RequestLogEntry> &requestLog() const { return m_log; }
     void clearRequestLog() { m_log.clear(); }
-    void setPathRule(const QString &path, const PathRule &rule) { m_rules.insert(path, rule); }
+    // A rule for a path, or for the path asked with these query values (it wins over the path's).
+    void setPathRule(const QString &path, const PathRule &rule, const QUrlQuery &query = {})
+    {
+        m_rules.insert(ruleKey(path, query), rule);
+    }
+    PathRule ruleFor(const QString &path, const QUrlQuery &query) const;
     void clearPathRules() { m_rules.clear(); }
     void setAnswerPongs(bool answer) { m_answerPongs = answer; }
     // Sends an "incoming" message to every identified websocket client; returns how many.
@@ -99,6 +104,7 @@ private:
     MediaRoutes m_media;
     QHash<QString, CallHandler> m_functions;
     QList<RequestLogEntry> m_log;
+    static QString ruleKey(const QString &path, const QUrlQuery &query);
     QHash<QString, PathRule> m_rules;
     QList<Client> m_clients;
     QList<QPointer<QTcpSocket>> m_httpSockets;

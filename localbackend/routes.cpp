@@ -7,6 +7,7 @@
 #include "localbackend/routes_report.h"
 #include "localbackend/routes_ai.h"
 #include "localbackend/routes_hesabim.h"
+#include "localbackend/routes_uye.h"
 
 namespace {
 
@@ -76,24 +77,6 @@ BackendReply userById(const BackendCall &call)
     return okResult(publicRecord(kUserClass, *user));
 }
 
-BackendReply userSearch(const BackendCall &call)
-{
-    const QString text = call.query.queryItemValue(QStringLiteral("str"), QUrl::FullyDecoded).trimmed();
-    const QList<QJsonObject> users = call.store.select(kUserClass, call.session->tenant, [&](const QJsonObject &user) {
-        if (text.isEmpty())
-            return true;
-        for (const char *key : {"username", "email", "name", "surname"}) {
-            if (user.value(QLatin1String(key)).toString().contains(text, Qt::CaseInsensitive))
-                return true;
-        }
-        return false;
-    });
-    QJsonArray results;
-    for (const QJsonObject &user : users)
-        results.append(publicRecord(kUserClass, user));
-    return okResults(results);
-}
-
 BackendReply namedFunction(const BackendCall &call)
 {
     const QString name = call.params.value(QStringLiteral("name"));
@@ -113,7 +96,8 @@ const QList<Route> &routeTable()
         {"GET", "/api/{tenant}/session/become", true, become},
         {"POST", "/api/{tenant}/session/logout", true, logout},
         {"POST", "/api/{current}/{tenant}/session/logout", true, logout},
-        {"GET", "/api/{tenant}/user/search", true, userSearch},
+        {"GET", "/api/{tenant}/user/search", true, UyeRoutes::search},
+        {"POST", "/api/{tenant}/musteri/update-avatar/{id}", true, UyeRoutes::updateAvatar},
         {"GET", "/api/{tenant}/user/{id}", true, userById},
         {"POST", "/api/{tenant}/rest-functions/v2/{name}", true, namedFunction},
         {"PATCH", "/api/{tenant}/sistem/sifremi-guncelle", true, sifremiGuncelle},

@@ -209,7 +209,10 @@ BackendReply ReportRoutes::demoListReport(const BackendCall &call)
 BackendReply ReportRoutes::staffList(const BackendCall &call)
 {
     const std::optional<QStringList> branches = idFilter(queryValue(call, QStringLiteral("branch")));
+    // The panel's staff: users who sign in (members are users too, without a password).
     const QList<QJsonObject> users = call.store.select(kUserClass, call.session->tenant, [&](const QJsonObject &user) {
+        if (!user.contains(QStringLiteral("_password")))
+            return false;
         return !branches || branches->isEmpty() || branches->contains(user.value(QStringLiteral("branchId")).toString());
     });
     QJsonArray results;

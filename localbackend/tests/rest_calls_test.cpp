@@ -151,7 +151,9 @@ TEST_F(LocalBackendTest, UserSearchMatchesNamesAndAddresses)
         {"str=desk&extraParams", {"usr_desk"}},
         {"str=KAYA", {"usr_desk"}},
         {"str=demo.local", {"usr_admin", "usr_desk"}},
-        {"str=&extraParams", {"usr_admin", "usr_desk"}},
+        // An empty text finds every user: the staff and the demo members.
+        {"str=&extraParams", {"usr_admin", "usr_desk", "uye_1", "uye_2", "uye_3", "uye_4", "uye_5", "uye_6",
+                              "uye_antrenor", "uye_sirket", "uye_tedarikci"}},
         {"str=Ay%C5%9Fe", {"usr_admin"}},
         {"str=zzz", {}},
     };

@@ -17,8 +17,13 @@ TEST(RecordStoreTest, FirstOpeningSeedsTheDemoClubAndLaterOnesReuseTheFile)
         ASSERT_TRUE(store.open(path)) << store.errorText().toStdString();
         EXPECT_TRUE(store.seeded());
         EXPECT_EQ(store.select("Branch", "1001").size(), 2);
-        EXPECT_GE(store.select("Uye", "1001").size(), 3);
-        const QList<QJsonObject> staff = store.select("_User", "1001");
+        // Members are users without a sign-in; the staff are the users with one.
+        const QList<QJsonObject> users = store.select("_User", "1001");
+        QList<QJsonObject> members;
+        QList<QJsonObject> staff;
+        for (const QJsonObject &u : users)
+            (u.contains("_password") ? staff : members).append(u);
+        EXPECT_GE(members.size(), 3);
         ASSERT_EQ(staff.size(), 2);
         EXPECT_TRUE(std::any_of(staff.begin(), staff.end(), [](const QJsonObject &u) {
             return !u.value("isAdmin").toBool() && u.value("authorities").isObject();
