@@ -215,6 +215,18 @@ std::optional<double> Template::readDecimal(const QString &text)
     return value;
 }
 
+std::optional<double> Template::readPointDecimal(const QString &text)
+{
+    const QString plain = text.trimmed();
+    if (plain.contains(QLatin1Char(',')))
+        return std::nullopt;
+    bool ok = false;
+    const double value = plain.toDouble(&ok);
+    if (!ok || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
 double Template::fromMoney(const QString &text)
 {
     QString plain = text.trimmed();

@@ -56,6 +56,8 @@ public:
                   AccordionMenuOptions options = {}, QWidget *parent = nullptr);
 
     AccordionMenuNotifier *notifier() const { return m_notifier; }
+    QString title() const { return m_title; }
+    const AccordionMenuOptions &options() const { return m_options; }
     // The entries shown now, in order (none while folded or when the template draws the group).
     QList<QWidget *> shownButtons() const;
     // The heading button, or null (always-open menus and template drawings have none).

@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRegularExpression>
+#include <QTextBoundaryFinder>
 
 namespace {
 
@@ -18,21 +19,22 @@ constexpr int kDefaultSize = 50;
 constexpr int kDefaultShape = 45;
 
 // The first character of a text, a whole surrogate pair when it is one.
+// The first user-perceived character: a letter with its combining marks, an emoji sequence.
 QString firstCharacter(const QString &text)
 {
-    if (text.size() >= 2 && text.at(0).isHighSurrogate() && text.at(1).isLowSurrogate())
-        return text.left(2);
-    return text.left(1);
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    const qsizetype end = finder.toNextBoundary();
+    return end > 0 ? text.left(end) : text.left(1);
 }
 
 } // namespace
 
-QString SAvatar::initials(const QString &name)
+QString SAvatar::initials(const QString &name, const QString &blank)
 {
     static const QRegularExpression space(QStringLiteral("\\s+"));
     const QStringList parts = name.trimmed().split(space, Qt::SkipEmptyParts);
     if (parts.isEmpty())
-        return QStringLiteral("?");
+        return blank;
     QString letters = firstCharacter(parts.at(0));
     if (parts.size() >= 2)
         letters += firstCharacter(parts.at(1));

@@ -24,8 +24,9 @@ class SAvatar : public QWidget
 public:
     explicit SAvatar(SAvatarOptions options, QWidget *parent = nullptr);
 
-    // Up to two initials, upper-cased ("?" for a blank name).
-    static QString initials(const QString &name);
+    // Up to two initials: the first user-perceived character of each of the first two words,
+    // upper-cased; `blank` for a blank name.
+    static QString initials(const QString &name, const QString &blank = QStringLiteral("?"));
     // Pink or blue.
     static QColor familyColor(bool isWoman);
 

@@ -22,19 +22,34 @@ SContentPrimaryContainer::SContentPrimaryContainer(QWidget *child, SContentPrima
 {
     if (!m_options.key.isEmpty())
         setObjectName(m_options.key);
-    QMargins margin(10, 10, 10, 10);
-    if (m_options.margin) {
-        margin = *m_options.margin;
-    } else if (const auto active = ThemeManager::instance().activeTemplate()) {
-        if (const std::optional<QMarginsF> fromTemplate = active->kutuDisBoslugu(this))
-            margin = rounded(*fromTemplate);
-    }
-    setSpacing(margin, m_options.padding.value_or(QMargins(15, 15, 15, 15)));
+    setSpacing(outerMargin(), m_options.padding.value_or(QMargins(15, 15, 15, 15)));
     if (m_options.title)
         column()->addWidget(m_options.title, 0, Qt::AlignLeading);
     if (child)
         column()->addWidget(child, m_options.title ? 0 : 1);
     setBoxSize(m_options.width, m_options.height);
+}
+
+QMargins SContentPrimaryContainer::outerMargin() const
+{
+    if (m_options.margin)
+        return *m_options.margin;
+    if (const auto active = ThemeManager::instance().activeTemplate()) {
+        if (const std::optional<QMarginsF> fromTemplate = active->kutuDisBoslugu(const_cast<SContentPrimaryContainer *>(this)))
+            return rounded(*fromTemplate);
+    }
+    return {10, 10, 10, 10};
+}
+
+bool SContentPrimaryContainer::event(QEvent *event)
+{
+    // The template's margin may depend on where the card stands: ask again once it is placed.
+    if (!m_options.margin && (event->type() == QEvent::ParentChange || event->type() == QEvent::Show)) {
+        const QMargins margin = outerMargin();
+        if (margin != this->margin())
+            setSpacing(margin, padding());
+    }
+    return SBox::event(event);
 }
 
 QColor SContentPrimaryContainer::background() const

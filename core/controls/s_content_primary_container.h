@@ -34,6 +34,12 @@ public:
     static BoxDecoration ownDecoration(const QColor &background);
     static BoxDecoration ownDecoration(const QColor &background, const ThemeData &theme);
 
+protected:
+    bool event(QEvent *event) override;
+
 private:
+    // The outer margin: the caller's, else the template's for where the card stands, else 10.
+    QMargins outerMargin() const;
+
     SContentPrimaryContainerOptions m_options;
 };

@@ -401,6 +401,24 @@ void SPageNavButtonBase::paintEvent(QPaintEvent *)
     }
 }
 
+STappable *STappable::around(QWidget *content, std::function<void()> onTap, QWidget *parent)
+{
+    auto *tap = new STappable(parent);
+    tap->setCursor(Qt::PointingHandCursor);
+    if (content) {
+        content->setAttribute(Qt::WA_TransparentForMouseEvents);
+        bareColumn(tap)->addWidget(content);
+    }
+    tap->setOnTap(std::move(onTap));
+    return tap;
+}
+
+void SPageNavButtonBase::refresh()
+{
+    if (!m_building)
+        rebuild();
+}
+
 void SPageNavButtonBase::changeEvent(QEvent *event)
 {
     // A theme or template switch restyles the application: ask the template again.

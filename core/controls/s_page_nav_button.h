@@ -23,6 +23,9 @@ public:
 
     void setOnTap(std::function<void()> onTap);
     bool isTappable() const { return static_cast<bool>(m_onTap); }
+    // A tappable frame around ready-made content that takes no input itself (the face of a
+    // picker or of an upload control), showing the pointing hand.
+    static STappable *around(QWidget *content, std::function<void()> onTap, QWidget *parent = nullptr);
     bool isHovered() const { return m_hovered; }
     // Runs the action as a press would.
     void tap();
@@ -85,6 +88,8 @@ public:
 
     // The label of the default look, null while a template draws the button.
     SAutoSizeText *labelWidget() const { return m_label; }
+    // Asks the template again: where the button now stands may decide its look.
+    void refresh();
 
 protected:
     double pressShapeRadius() const override { return 2; }

@@ -6,6 +6,7 @@
 
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QStyle>
 #include <QTextLayout>
 
 namespace {
@@ -127,6 +128,12 @@ ClampedText::ClampedText(QString text, int maxLines, QWidget *parent)
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
 }
 
+void ClampedText::setAlignment(Qt::Alignment alignment)
+{
+    m_alignment = alignment;
+    update();
+}
+
 QStringList ClampedText::shownLines(int width) const
 {
     QStringList lines;
@@ -172,7 +179,10 @@ void ClampedText::paintEvent(QPaintEvent *)
     p.setPen(palette().color(QPalette::WindowText));
     int y = 0;
     for (const QString &line : shownLines(width())) {
-        p.drawText(QRect(0, y, width(), fontMetrics().lineSpacing()), Qt::AlignLeading | Qt::AlignVCenter, line);
+        p.drawText(QRect(0, y, width(), fontMetrics().lineSpacing()),
+                   m_alignment ? int(QStyle::visualAlignment(layoutDirection(), *m_alignment) | Qt::AlignVCenter)
+                               : int(Qt::AlignLeading | Qt::AlignVCenter),
+                   line);
         y += fontMetrics().lineSpacing();
     }
 }

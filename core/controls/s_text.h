@@ -52,6 +52,9 @@ public:
     ClampedText(QString text, int maxLines, QWidget *parent = nullptr);
     QString text() const { return m_text; }
     int maxLines() const { return m_maxLines; }
+    // How each line stands in the width (start and end follow the layout direction); unset, the
+    // lines stand at the painter's left.
+    void setAlignment(Qt::Alignment alignment);
     // The lines as shown at the width.
     QStringList shownLines(int width) const;
 
@@ -66,4 +69,5 @@ protected:
 private:
     QString m_text;
     int m_maxLines;
+    std::optional<Qt::Alignment> m_alignment;
 };

@@ -2,6 +2,9 @@
 
 #include "core/view/custom_hesaplar_page.h"
 #include "core/view/manager_home_page.h"
+#include "core/view/profile/core_profile_home_page.h"
+#include "core/view/profile/core_profile_nav_page.h"
+#include "core/view/profile/core_profile_page.h"
 
 namespace {
 QWidget *defaultLoginPage()
@@ -13,15 +16,30 @@ QWidget *defaultManagerHomePage()
 {
     return new ManagerHomePage;
 }
+
+QWidget *defaultProfileHomePage(const ParseObject &member)
+{
+    return new CoreProfileHomePage(member);
+}
+
+QWidget *defaultProfileNavPage()
+{
+    return new CoreProfileNavPage;
+}
+
+QWidget *defaultUserPage(const QString &memberId)
+{
+    return new CoreProfilePage(memberId);
+}
 }
 
 std::function<QWidget *()> ModulePageManager::getLoginPage = defaultLoginPage;
 std::function<QWidget *()> ModulePageManager::getManagerHomePage = defaultManagerHomePage;
 std::function<QWidget *()> ModulePageManager::getHomeContentPage;
 std::function<QWidget *()> ModulePageManager::getTumIslemlerPage;
-std::function<QWidget *(const ParseObject &)> ModulePageManager::getUserProfileHomePage;
-std::function<QWidget *()> ModulePageManager::getUserProfilePageNavPage;
-std::function<QWidget *(const QString &)> ModulePageManager::getUserPage;
+std::function<QWidget *(const ParseObject &)> ModulePageManager::getUserProfileHomePage = defaultProfileHomePage;
+std::function<QWidget *()> ModulePageManager::getUserProfilePageNavPage = defaultProfileNavPage;
+std::function<QWidget *(const QString &)> ModulePageManager::getUserPage = defaultUserPage;
 QStringList ModulePageManager::rightBarItemList;
 
 void ModulePageManager::reset()
@@ -30,8 +48,8 @@ void ModulePageManager::reset()
     getManagerHomePage = defaultManagerHomePage;
     getHomeContentPage = {};
     getTumIslemlerPage = {};
-    getUserProfileHomePage = {};
-    getUserProfilePageNavPage = {};
-    getUserPage = {};
+    getUserProfileHomePage = defaultProfileHomePage;
+    getUserProfilePageNavPage = defaultProfileNavPage;
+    getUserPage = defaultUserPage;
     rightBarItemList.clear();
 }

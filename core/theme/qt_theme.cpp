@@ -14,6 +14,12 @@ QString px(double value)
     return QString::number(static_cast<int>(std::lround(value))) + QStringLiteral("px");
 }
 
+// A corner radius; fully rounded ends become half the height of a standard button.
+QString radius(double value)
+{
+    return px(value >= kStadium ? 18 : value);
+}
+
 QString textRule(const QString &selector, const TextStyle &style)
 {
     return QStringLiteral("%1 { font-size: %2; font-weight: %3; color: %4; }\n")
@@ -27,6 +33,48 @@ QString buttonStates(const QString &selector, const QColor &background, const QC
         .arg(selector, QtTheme::css(layOver(withOpacity(foreground, 0.08), background)),
              QtTheme::css(layOver(withOpacity(foreground, 0.12), background)));
 }
+}
+
+QString QtTheme::templateStyles(const ThemeData &t)
+{
+    QString out;
+    if (t.outlinedButton) {
+        const OutlinedButtonStyle &o = *t.outlinedButton;
+        out += QStringLiteral("QPushButton[role=\"outlined\"] { background-color: transparent; color: %1; "
+                              "border: %2 solid %3; border-radius: %4; padding: 8px 20px; font-size: %5; "
+                              "font-weight: %6; }\n")
+                   .arg(css(o.foreground), px(o.borderWidth), css(o.borderColor), radius(o.radius), px(o.label.size),
+                        QString::number(o.label.weight));
+    }
+    if (t.popupMenu) {
+        const PopupMenuStyle &m = *t.popupMenu;
+        out += QStringLiteral("QMenu { background-color: %1; border: 1px solid %2; border-radius: %3; }\n")
+                   .arg(css(m.color), css(m.borderColor), px(m.radius));
+    }
+    if (t.tabBar) {
+        const TabBarStyle &b = *t.tabBar;
+        out += QStringLiteral("QTabBar::tab { color: %1; font-size: %2; font-weight: %3; background: transparent; "
+                              "border: none; border-bottom: 1px solid %4; padding: 8px %5; }\n"
+                              "QTabBar::tab:selected { color: %6; font-weight: %7; border-bottom: %8 solid %9; }\n")
+                   .arg(css(b.unselectedLabel.color), px(b.unselectedLabel.size),
+                        QString::number(b.unselectedLabel.weight), css(b.dividerColor), px(b.indicatorInset),
+                        css(b.selectedLabel.color), QString::number(b.selectedLabel.weight), px(b.indicatorWeight),
+                        css(b.indicatorColor));
+    }
+    if (t.textSelection) {
+        out += QStringLiteral("QLineEdit, QTextEdit, QPlainTextEdit { selection-background-color: %1; }\n")
+                   .arg(css(t.textSelection->selection));
+    }
+    if (t.datePicker) {
+        const DatePickerStyle &d = *t.datePicker;
+        out += QStringLiteral("QCalendarWidget QWidget#qt_calendar_navigationbar { background-color: %1; }\n"
+                              "QCalendarWidget QToolButton { color: %2; }\n"
+                              "QCalendarWidget QAbstractItemView { selection-background-color: %3; "
+                              "selection-color: %4; }\n")
+                   .arg(css(d.headerBackground), css(d.headerForeground), css(d.selectedDayBackground),
+                        css(d.selectedDayForeground));
+    }
+    return out;
 }
 
 QString QtTheme::css(const QColor &color)
@@ -105,10 +153,13 @@ QString QtTheme::styleSheet(const ThemeData &t)
     out += QStringLiteral("QWidget[role=\"appBar\"] { background-color: %1; color: %2; }\n")
                .arg(css(t.appBar.background.value_or(s.surface())), css(t.appBar.foreground));
 
-    out += QStringLiteral("QFrame[role=\"card\"] { background-color: %1; border: none; border-radius: %2; "
+    const QString cardBorder = t.card.borderColor ? QStringLiteral("%1 solid %2").arg(px(qMax(1.0, t.card.borderWidth)),
+                                                                                       css(*t.card.borderColor))
+                                                  : QStringLiteral("none");
+    out += QStringLiteral("QFrame[role=\"card\"] { background-color: %1; border: %7; border-radius: %2; "
                           "margin: %3 %4 %5 %6; }\n")
                .arg(css(t.card.color), px(t.card.radius), px(t.card.margin.top()), px(t.card.margin.right()),
-                    px(t.card.margin.bottom()), px(t.card.margin.left()));
+                    px(t.card.margin.bottom()), px(t.card.margin.left()), cardBorder);
     // The line sits in the middle of its space.
     const double dividerGap = (t.divider.space - t.divider.thickness) / 2;
     out += QStringLiteral("QFrame[role=\"divider\"] { background-color: %1; border: none; min-height: %2; "
@@ -116,12 +167,19 @@ QString QtTheme::styleSheet(const ThemeData &t)
                .arg(css(t.divider.color), px(t.divider.thickness), px(std::floor(dividerGap)), px(std::ceil(dividerGap)));
 
     const RaisedButtonStyle &raised = t.raisedButton;
+    const TextStyle raisedLabel = raised.label.value_or(t.textButton.label);
     const QString primary = QStringLiteral("QPushButton[role=\"primary\"]");
     out += QStringLiteral("%1 { background-color: %2; color: %3; border: none; border-radius: %4; padding: 8px 20px; "
                           "font-size: %5; font-weight: %6; }\n")
-               .arg(primary, css(raised.background), css(raised.foreground), px(raised.radius),
-                    px(t.textButton.label.size), QString::number(t.textButton.label.weight));
-    out += buttonStates(primary, raised.background, raised.foreground);
+               .arg(primary, css(raised.background), css(raised.foreground), radius(raised.radius),
+                    px(raisedLabel.size), QString::number(raisedLabel.weight));
+    if (raised.overlayColor) {
+        const QString layered = css(layOver(*raised.overlayColor, raised.background));
+        out += QStringLiteral("%1:hover { background-color: %2; }\n%1:pressed { background-color: %2; }\n")
+                   .arg(primary, layered);
+    } else {
+        out += buttonStates(primary, raised.background, raised.foreground);
+    }
     out += QStringLiteral("%1:disabled { background-color: %2; color: %3; }\n")
                .arg(primary, css(raised.disabledBackground), css(raised.disabledForeground));
 
@@ -129,7 +187,7 @@ QString QtTheme::styleSheet(const ThemeData &t)
     const QString text = QStringLiteral("QPushButton[role=\"text\"]");
     out += QStringLiteral("%1 { background-color: transparent; color: %2; border: none; border-radius: %3; "
                           "padding: 8px 12px; font-size: %4; font-weight: %5; }\n")
-               .arg(text, css(textButton.foreground), px(textButton.radius), px(textButton.label.size),
+               .arg(text, css(textButton.foreground), radius(textButton.radius), px(textButton.label.size),
                     QString::number(textButton.label.weight));
     out += QStringLiteral("%1:hover { background-color: %2; }\n%1:disabled { color: %3; }\n")
                .arg(text, css(textButton.overlayColor), css(raised.disabledForeground));
@@ -153,8 +211,16 @@ QString QtTheme::styleSheet(const ThemeData &t)
                           "border-radius: 4px; }\n")
                .arg(css(t.progressIndicator.linearTrackColor), css(s.onSecondary()), css(t.progressIndicator.color));
 
-    out += QStringLiteral("QToolTip { background-color: %1; color: %2; border: none; padding: 4px 8px; }\n")
-               .arg(css(s.inverseSurface()), css(s.onInverseSurface()));
+    if (t.tooltip) {
+        out += QStringLiteral("QToolTip { background-color: %1; color: %2; border: none; border-radius: %3; "
+                              "padding: 4px 8px; font-size: %4; }\n")
+                   .arg(css(t.tooltip->background), css(t.tooltip->text.color), px(t.tooltip->radius),
+                        px(t.tooltip->text.size));
+    } else {
+        out += QStringLiteral("QToolTip { background-color: %1; color: %2; border: none; padding: 4px 8px; }\n")
+                   .arg(css(s.inverseSurface()), css(s.onInverseSurface()));
+    }
+    out += templateStyles(t);
 
     for (const auto &[name, style] : t.textTheme.named())
         out += textRule(QStringLiteral("QLabel[textStyle=\"%1\"]").arg(name), style);

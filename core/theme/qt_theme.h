@@ -9,8 +9,8 @@
 // Turns theme data into what Qt's widgets draw with: the application palette, the application
 // font and one application style sheet. Widgets take a look from the style sheet through the
 // dynamic properties "role" and "textStyle", set before they are first shown:
-//   QPushButton role "primary" (raised button), "text" (text button), "confirm" (the fixed
-//   confirmation colour); QToolButton role "icon"; QFrame role "card" and "divider"; any widget
+//   QPushButton role "primary" (raised button), "text" (text button), "outlined" (outlined
+//   button, when the theme has its style), "confirm" (the fixed confirmation colour); QToolButton role "icon"; QFrame role "card" and "divider"; any widget
 //   role "page" (full page), "appBar"; QLabel role "dialogTitle", "dialogContent", "onPrimary"
 //   (text on a primary bar), "onSecondary" (text on a secondary bar), "onAppBar" (text on the
 //   home page's app bar, whose colours a template may set); QLabel textStyle
@@ -21,6 +21,8 @@ public:
     static QPalette palette(const ThemeData &theme);
     static QFont font(const ThemeData &theme);
     static QString styleSheet(const ThemeData &theme);
+    // The rules of the component styles only a template sets (none without them).
+    static QString templateStyles(const ThemeData &theme);
     // A colour as the style sheet writes it: "#rrggbb" when opaque, else "rgba(r, g, b, a)".
     static QString css(const QColor &color);
 

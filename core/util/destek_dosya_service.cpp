@@ -2,12 +2,8 @@
 
 #include "core/controls/message_dialog.h"
 #include "core/lang/lang.h"
-#include "core/util/one_shot_latch.h"
 
 #include <QBuffer>
-#include <QFile>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QHttpMultiPart>
 #include <QImage>
 #include <QImageWriter>
@@ -15,7 +11,6 @@
 #include <QPointer>
 #include <QTimer>
 #include <QUrl>
-#include <QCoroSignal>
 #include <cmath>
 
 namespace {
@@ -69,48 +64,16 @@ QString tooLargeText(const QString &name, bool skipped)
          + (skipped ? QStringLiteral("MB), atlandı.") : QStringLiteral("MB)."));
 }
 
-// The system file picker, opened without a nested event loop.
+// The system file picker over the shared dialog: several files, images only when asked.
 QCoro::Task<QList<PickedFile>> systemPick(QWidget *context, bool imagesOnly)
 {
-    QPointer<QFileDialog> dialog = new QFileDialog(context, Lang::txt(QStringLiteral("dosya_sec")));
-    dialog->setFileMode(QFileDialog::ExistingFiles);
+    FilePickRequest request;
+    request.multiple = true;
     if (imagesOnly) {
-        QStringList patterns;
-        for (const QString &ext : kImageExtensions)
-            patterns << QStringLiteral("*.") + ext << QStringLiteral("*.") + ext.toUpper();
-        dialog->setNameFilter(Lang::txt(QStringLiteral("resimler")) + QStringLiteral(" (") + patterns.join(QLatin1Char(' '))
-                              + QLatin1Char(')'));
+        request.extensions = kImageExtensions;
+        request.filterLabel = Lang::txt(QStringLiteral("resimler"));
     }
-
-    // Resumed from the event loop, never from inside the dialog's own calls or destructor.
-    OneShotLatch latch;
-    int result = QDialog::Rejected;
-    QStringList files;
-    QFileDialog *raw = dialog;
-    QObject::connect(raw, &QDialog::finished, &latch, [&result, &files, &latch, raw](int r) {
-        result = r;
-        files = raw->selectedFiles();
-        QMetaObject::invokeMethod(&latch, &OneShotLatch::open, Qt::QueuedConnection);
-    });
-    QObject::connect(raw, &QObject::destroyed, &latch,
-                     [&latch] { QMetaObject::invokeMethod(&latch, &OneShotLatch::open, Qt::QueuedConnection); });
-    dialog->open();
-    if (!latch.isOpen())
-        co_await qCoro(&latch, &OneShotLatch::opened);
-    if (dialog)
-        dialog->deleteLater();
-
-    QList<PickedFile> picked;
-    if (result != QDialog::Accepted)
-        co_return picked;
-    for (const QString &path : std::as_const(files)) {
-        PickedFile file{QFileInfo(path).fileName(), std::nullopt};
-        QFile f(path);
-        if (f.open(QIODevice::ReadOnly))
-            file.bytes = f.readAll();
-        picked.append(file);
-    }
-    co_return picked;
+    co_return co_await SystemFilePicker::pick(context, std::move(request));
 }
 
 // A value as text, the way the answer's fields are read: texts as they are, numbers without

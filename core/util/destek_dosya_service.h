@@ -2,6 +2,7 @@
 
 #include "core/api/provider_controller.h"
 #include "core/model/private_file.h"
+#include "core/platform/file_picker.h"
 
 #include <QByteArray>
 #include <QList>
@@ -12,13 +13,6 @@
 #include <optional>
 
 class QWidget;
-
-// A file the user picked; bytes are none when its contents could not be read.
-struct PickedFile
-{
-    QString name;
-    std::optional<QByteArray> bytes;
-};
 
 // Picks several files (images only when asked); an empty list when cancelled or failed.
 using FilePicker = std::function<QCoro::Task<QList<PickedFile>>(QWidget *context, bool imagesOnly)>;

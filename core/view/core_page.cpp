@@ -186,6 +186,7 @@ CorePageNavItem::CorePageNavItem(QString id, std::function<bool()> isHidden, QWi
         return;
     }
     if (child) {
+        m_child = child;
         column->addWidget(child);
         if (!child->inherits("AccordionMenu"))
             column->addSpacing(kGap);

@@ -80,10 +80,13 @@ public:
 
     QString id() const { return m_id; }
     bool isHiddenEntry() const { return m_hidden; }
+    // The entry's control (a navigation button, an accordion menu...), or null when hidden.
+    QWidget *child() const { return m_child; }
 
     static constexpr int kGap = 15;
 
 private:
     QString m_id;
     bool m_hidden = false;
+    QPointer<QWidget> m_child;
 };
