@@ -191,6 +191,9 @@ TEST_F(TemplateDataTest, ColourTemplatesAnswerNothingToTheirQuestions)
     QWidget context;
     QLineEdit search;
     for (const auto &t : allTemplates()) {
+        // The modern template is the one that answers.
+        if (t->templateName() == QLatin1String("modern"))
+            continue;
         SCOPED_TRACE(t->templateName().toStdString());
         t->setTemplate();
         const ThemeData theme = ThemeDataHelper::lightTheme();

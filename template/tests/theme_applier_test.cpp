@@ -17,6 +17,7 @@
 #include <QSettings>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 struct Look
@@ -24,6 +25,7 @@ struct Look
     QRgb surface;
     QRgb primary;
     QRgb text;  // on-primary-container
+    std::optional<QRgb> raisedButton;  // a template's own raised-button colour; else primary
 };
 
 struct TemplateLooks
@@ -34,7 +36,8 @@ struct TemplateLooks
 };
 
 const TemplateLooks kLooks[] = {
-    {"modern", {0xFFF7F7F7, 0xFF231740, 0xFF121212}, {0xFF121212, 0xFF655D79, 0xFFE0E0E0}},
+    // The modern template's raised buttons are deep orange in both modes.
+    {"modern", {0xFFF7F7F7, 0xFF231740, 0xFF121212, 0xFF893B0F}, {0xFF121212, 0xFF655D79, 0xFFE0E0E0, 0xFF893B0F}},
     {"standart", {0xFFF5F3F7, 0xFF3C50D9, 0xFF2C2C2C}, {0xFF1A1A1A, 0xFF25328A, 0xFFD0D0D1}},
     {"zenit", {0xFFF5F3F7, 0xFF5E35B1, 0xFF2C2C2C}, {0xFF1A1A1A, 0xFF7E57C2, 0xFFE8E8E8}},
     {"bluered", {0xFFEEF1F9, 0xFF5568E8, 0xFF071C33}, {0xFF19181B, 0xFF50378A, 0xFFE5DEF9}},
@@ -69,11 +72,12 @@ void expectLook(const Look &look, const QLabel &label, QPushButton &button, cons
     EXPECT_EQ(palette.color(QPalette::Window).rgba(), look.surface);
     EXPECT_EQ(palette.color(QPalette::Highlight).rgba(), look.primary);
     EXPECT_EQ(palette.color(QPalette::WindowText).rgba(), look.text);
+    const QRgb raised = look.raisedButton.value_or(look.primary);
     EXPECT_TRUE(qApp->styleSheet().contains(QStringLiteral("QPushButton[role=\"primary\"] { background-color: %1;")
-                                                .arg(QtTheme::css(argb(look.primary)))));
+                                                .arg(QtTheme::css(argb(raised)))));
     EXPECT_EQ(label.palette().color(QPalette::WindowText).rgba(), look.text);
     const QImage image = button.grab().toImage();
-    EXPECT_EQ(image.pixelColor(4, image.height() / 2).rgba(), look.primary);
+    EXPECT_EQ(image.pixelColor(4, image.height() / 2).rgba(), raised);
     EXPECT_EQ(ThemeApplier::current().colorScheme.primary().rgba(), look.primary);
     EXPECT_EQ(ThemeApplier::colors().surface().rgba(), look.surface);
     // The registry hands out the same theme to the pages that ask it.
