@@ -74,9 +74,8 @@ QLabel *titleLabel(const QString &text, const QColor &color)
     font.setPixelSize(14);
     font.setWeight(QFont::Medium);
     label->setFont(font);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, color);
-    label->setPalette(palette);
+    // Its own rule: the application's style sheet would otherwise give it the window's text colour.
+    label->setStyleSheet(QStringLiteral("color: %1;").arg(QtTheme::css(color)));
     label->setTextFormat(Qt::PlainText);
     label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     return label;
@@ -148,6 +147,7 @@ QWidget *OutsidePage::buildHeader(const HeaderOptions &options, std::function<vo
 OutsidePage::OutsidePage(QWidget *page, const Options &options, QWidget *parent)
     : QWidget(parent)
     , m_page(page)
+    , m_options(options)
 {
     setObjectName(QStringLiteral("outsidePage"));
     auto *column = new QVBoxLayout(this);
@@ -155,18 +155,7 @@ OutsidePage::OutsidePage(QWidget *page, const Options &options, QWidget *parent)
     column->setSpacing(0);
 
     if (!options.noAppBar) {
-        const ColorScheme scheme = ThemeApplier::colors();
-        const std::optional<CustomColors> custom = ModuleManager::getCustomColors(this);
-        HeaderOptions header;
-        header.title = options.title;
-        header.profilUserId = options.profilUserId;
-        header.background = custom && custom->pageHeaderBackground ? *custom->pageHeaderBackground : scheme.secondary();
-        QPointer<OutsidePage> self(this);
-        auto close = [self] {
-            if (self)
-                PageStack::pop(self, QVariant());
-        };
-        m_header = buildHeader(header, close, close);
+        m_header = makeHeader();
         column->addWidget(m_header);
     }
     column->addWidget(page, 1);
@@ -185,6 +174,37 @@ OutsidePage::OutsidePage(QWidget *page, const Options &options, QWidget *parent)
         QtTheme::setTextRole(strip, QtTheme::kOnPrimary);
         column->addWidget(strip);
     }
+}
+
+QWidget *OutsidePage::makeHeader()
+{
+    const ColorScheme scheme = ThemeApplier::colors();
+    const std::optional<CustomColors> custom = ModuleManager::getCustomColors(this);
+    HeaderOptions header;
+    header.title = m_options.title;
+    header.profilUserId = m_options.profilUserId;
+    header.background = custom && custom->pageHeaderBackground ? *custom->pageHeaderBackground : scheme.secondary();
+    QPointer<OutsidePage> self(this);
+    auto close = [self] {
+        if (self)
+            PageStack::pop(self, QVariant());
+    };
+    return buildHeader(header, close, close);
+}
+
+void OutsidePage::changeEvent(QEvent *event)
+{
+    // A theme or template switch: the header is built again in the new look.
+    if (event->type() == QEvent::PaletteChange && m_header && !m_rebuilding) {
+        m_rebuilding = true;
+        QWidget *old = m_header;
+        m_header = makeHeader();
+        static_cast<QVBoxLayout *>(layout())->insertWidget(0, m_header);
+        old->hide();
+        old->deleteLater();
+        m_rebuilding = false;
+    }
+    QWidget::changeEvent(event);
 }
 
 QString OutsidePage::shownTitle() const

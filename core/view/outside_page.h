@@ -45,8 +45,13 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    QWidget *makeHeader();
+
     QWidget *m_page = nullptr;
     QWidget *m_header = nullptr;
+    Options m_options;
+    bool m_rebuilding = false;
 };
