@@ -452,7 +452,6 @@ QWidget *modernBaslikliKart(QWidget *, const BaslikliKartBilgisi &bilgi)
     body->setObjectName(QStringLiteral("modernKartGovdesi"));
     auto *bodyColumn = bareColumn(body);
     if (bilgi.bos) {
-        delete bilgi.govde;
         auto *empty = new QWidget;
         auto *emptyColumn = bareColumn(empty);
         emptyColumn->setContentsMargins(12, 0, 12, 0);

@@ -14,6 +14,7 @@
 #include "template/modern_ortak.h"
 
 #include <QBoxLayout>
+#include <QGuiApplication>
 #include <QEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -320,7 +321,9 @@ QWidget *modernSolMenuAlti(QWidget *, const SolMenuBasligi &kayit, const Templat
         auto *card = new Yuzey(cardContent, [cardColor] { return dekor(cardColor, 12); },
                                QMargins(inner, inner, inner, inner), record.openAccountPage);
         card->setObjectName(QStringLiteral("modernKullaniciKarti"));
-        column->addWidget(new SPadding(QMargins(8, 0, 8, 0), card));
+        // A collapsed menu narrower than the avatar and its insets gives the insets up first.
+        const int inset = sikisik ? qBound(0, (width - 34 - 2 * inner) / 2, 8) : 8;
+        column->addWidget(new SPadding(QMargins(inset, 0, inset, 0), card));
         column->addSpacing(6);
         auto *hairline = new Yuzey(nullptr, [kenar = r.kenar] { return dekor(kenar, 0); });
         hairline->setFixedHeight(1);
@@ -340,8 +343,10 @@ QWidget *modernSolMenuAlti(QWidget *, const SolMenuBasligi &kayit, const Templat
         column->addWidget(new SPadding(QMargins(8, 0, 8, 0), switcher));
         return block;
     };
-    auto *block = new GenisligeGore([record](int width) { return solMenuAltiSikisik(record.compact, width) ? 1 : 0; },
-                                    build, record.compact ? 72 : 240);
+    // Built again when it turns compact or back, and when a compact block's insets change.
+    auto *block = new GenisligeGore(
+        [record](int width) { return solMenuAltiSikisik(record.compact, width) ? 1 + qBound(0, (width - 42) / 2, 8) : 0; },
+        build, record.compact ? 72 : 240);
     block->setObjectName(QStringLiteral("modernSolMenuAltiKutu"));
     return block;
 }
@@ -422,11 +427,9 @@ QWidget *katliGrup(const NavGrubu &grup)
 
 QWidget *modernNavGrubu(QWidget *, const NavGrubu &grup)
 {
-    if (grup.katlanabilir && !grup.acik) {
-        QWidget *folded = katliGrup(grup);
-        qDeleteAll(grup.satirlar);
-        return folded;
-    }
+    // Folded, the rows are not taken: the caller keeps what it built.
+    if (grup.katlanabilir && !grup.acik)
+        return katliGrup(grup);
     const Renk r(sema());
     auto *flat = new QWidget;
     flat->setObjectName(QStringLiteral("modernDuzGrup"));
@@ -470,7 +473,8 @@ QWidget *modernNavSatiri(QWidget *context, const NavSatiri &satir)
         QWidget *title = yazi(satir.baslik, 13.5, weight, active ? r.turuncuYazi : r.s.onSurface(), 2);
         title->setObjectName(QStringLiteral("modernSatirBasligi"));
         QList<QWidget *> parts{box, title};
-        if (!satir.sagIkon.isNull() && !chevronMu(satir.sagIkon))
+        const Qt::LayoutDirection direction = context ? context->layoutDirection() : QGuiApplication::layoutDirection();
+        if (!satir.sagIkon.isNull() && !chevronMu(satir.sagIkon, direction))
             parts << ikon(satir.sagIkon, withOpacity(r.s.onSurface(), 0.5), 18);
         content = yanYana(parts, {10, 0}, 1);
     }

@@ -97,11 +97,14 @@ bool okMu(Icon icon)
     return icon.isNull() || arrows.contains(icon);
 }
 
-bool chevronMu(Icon icon)
+bool chevronMu(Icon icon, Qt::LayoutDirection direction)
 {
     static const QList<Icon> chevrons = {Icons::arrow_forward_ios, Icons::chevron_right, Icons::ios_chevron_right,
                                          Icons::ios_forward};
-    return !icon.isNull() && chevrons.contains(icon);
+    static const QList<Icon> mirrored = {Icons::arrow_back_ios, Icons::chevron_left};
+    if (icon.isNull())
+        return false;
+    return chevrons.contains(icon) || (direction == Qt::RightToLeft && mirrored.contains(icon));
 }
 
 bool yapayZekaMi(const QString &title)

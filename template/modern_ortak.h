@@ -58,8 +58,9 @@ ColorScheme sema();
 
 // An icon that only stands for "no icon": absent, or one of the seven arrows modules pass.
 bool okMu(Icon icon);
-// One of the four chevrons a trailing icon may be; they are not drawn.
-bool chevronMu(Icon icon);
+// One of the four chevrons a trailing icon may be; they are not drawn. Right to left, callers
+// pass the mirrored glyphs (back arrow, left chevron) for the same chevrons.
+bool chevronMu(Icon icon, Qt::LayoutDirection direction = Qt::LeftToRight);
 // A title equal to the translation of "yapay_zeka" in the current language.
 bool yapayZekaMi(const QString &title);
 // A title with "_" and no blank is a translation key and shown translated; others verbatim.

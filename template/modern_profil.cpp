@@ -439,8 +439,6 @@ public:
             for (QWidget *badge : bilgi.rozetler)
                 badgeColumn->addWidget(badge);
             add(badges);
-        } else {
-            qDeleteAll(bilgi.rozetler);
         }
         for (const QString &reason : bilgi.karaListeNedenleri)
             add(serit(Lang::txt(QStringLiteral("kara_liste")), ikon(Icons::warning, error, 18), withOpacity(error, 0.4),
@@ -476,13 +474,10 @@ public:
             add(serit(QStringLiteral("VIP"), yildizlar(*bilgi.vipSeviye), withOpacity(kAmber, 0.5),
                       bilgi.vipMetni.value_or(QString()), r.s.onSurface(), withOpacity(kAmber, r.dark ? 0.2 : 0.12),
                       bilgi.vipDugmeleri, QStringLiteral("modernVipSeridi")));
-        else
-            delete bilgi.vipDugmeleri;
 
         // Leads.
         if (!bilgi.leadler.isEmpty()) {
             add(leadKutusu(bilgi.leadler));
-            delete bilgi.leadSutunu;
         } else if (bilgi.leadSutunu) {
             add(bilgi.leadSutunu);
         }

@@ -154,7 +154,7 @@ void ProfileAvatarWidget::buildSquare()
     auto *column = bareColumn(this);
     column->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     const QString avatar = m_member.getString(QStringLiteral("avatarUrl"));
-    QWidget *photo = Template::urlImageWidget(squarePlaceholder(), avatar, Qt::KeepAspectRatio, kSquare);
+    QWidget *photo = Template::urlImageWidget(squarePlaceholder(), avatar, Qt::KeepAspectRatio, kSquare, std::nullopt, kSquare);
     const auto tpl = ThemeManager::instance().activeTemplate();
     const double radius = tpl && tpl->kartKose() ? *tpl->kartKose() : 10;
     auto *frame = new RoundedFrame(photo, radius);

@@ -15,7 +15,7 @@ class QWidget;
 // The records the drawing members of a template are handed. A caller builds a record anew at
 // every build from its own data; the template draws from the record alone. Icons are icon
 // names (empty for none); controls are widgets the caller built, which the template may take
-// into its drawing; an empty action does nothing.
+// into its drawing (the caller deletes those left without a parent); an empty action does nothing.
 using TemplateAction = std::function<void()>;
 
 // Navigation.

@@ -320,7 +320,9 @@ void CoreProfileNavPage::rebuild()
         bareColumn(holder);
         ProfilMenuBilgisi info = profilMenuBilgisi();
         if (QWidget *drawn = tpl->profilMenusu(holder, info)) {
-            holder->layout()->addWidget(drawn);
+            auto *column = static_cast<QVBoxLayout *>(holder->layout());
+            column->addWidget(drawn);
+            column->addStretch(1);
             m_templateWidget = drawn;
             content = holder;
         } else {
@@ -336,6 +338,7 @@ void CoreProfileNavPage::rebuild()
         column->addSpacing(10);
         for (QWidget *row : satirlar())
             column->addWidget(row);
+        column->addStretch(1);
         const bool narrow = ShellState::isMobileLayout || ShellState::isTabletLayout;
         SContentPrimaryContainerOptions options;
         options.padding = narrow ? QMargins(8, 8, 8, 8) : Template::divPadding;
