@@ -28,6 +28,16 @@
 #include "core/controls/video_player_widget.h"
 #include "core/controls/web_view_page.h"
 #include "core/view/sistem_duyuru_page.h"
+#include "core/controller/setting_controller.h"
+#include "core/module/app_module.h"
+#include "core/module/module_manager.h"
+#include "core/module/module_nav_manager.h"
+#include "core/notifier/profile_nav_notifier.h"
+#include "core/notifier/theme_notifier.h"
+#include "core/view/outside_page.h"
+#include "core/view/page_stack.h"
+#include "core/view/profile/core_profile_page.h"
+#include "module/usersearch/user_select_popup.h"
 #include "tests/support/widget_input.h"
 #include "tests/support/screenshots.h"
 #include "tests/support/test_app.h"
@@ -685,6 +695,130 @@ TEST_F(EndToEndTest, StoppedBackEndShowsTheConnectionErrorPanel)
     runTask(appMain({}));
     EXPECT_NE(shown<QWidget>(QStringLiteral("apiErrorWidget"), 30000), nullptr);
     EXPECT_EQ(applicationFrame()->findChild<ManagerHomePage *>(), nullptr);
+}
+
+// A module of the test that adds one tab to the member profile.
+class NotlarModule : public AppModule
+{
+public:
+    QString moduleName() const override { return QStringLiteral("e2eNotlar"); }
+    QList<AppModuleAboneProfileButonModel> aboneProfilButtonlari() const override
+    {
+        return {{QStringLiteral("e2e_notlar"), QStringLiteral("e2e_notlar"), Icons::description,
+                 [](QWidget *, const ParseObject &member) {
+                     auto *page = new QLabel(QStringLiteral("Notlar: ") + member.getString(QStringLiteral("uname")));
+                     page->setObjectName(QStringLiteral("e2eNotlarSekmesi"));
+                     return page;
+                 },
+                 {}}};
+    }
+};
+
+// Picks a member in the app bar's search: types (or submits) the text, then chooses the row of
+// that name; answers the profile it opened.
+CoreProfilePage *pickInTheAppBar(const QString &text, bool submit, const QString &rowName, const QString &picture)
+{
+    auto *search = applicationFrame()->findChild<UserSelectPopup *>(QStringLiteral("userSearch"));
+    if (!search)
+        return nullptr;
+    QTest::mouseClick(search->findChild<QWidget *>(QStringLiteral("userSelectTrigger")), Qt::LeftButton);
+    if (!waitUntil([] { return shownInDialog<QLineEdit>(QStringLiteral("userSearchField")) != nullptr; }))
+        return nullptr;
+    QLineEdit *field = shownInDialog<QLineEdit>(QStringLiteral("userSearchField"));
+    QTest::keyClicks(field, text);
+    if (submit)
+        QTest::keyClick(field, Qt::Key_Return);
+    QWidget *row = nullptr;
+    waitUntil([&] {
+        for (QWidget *candidate : openDialogOverlay()->findChildren<QWidget *>(QStringLiteral("userSearchRow"))) {
+            auto *name = candidate->findChild<QLabel *>(QStringLiteral("userSearchName"));
+            if (candidate->isVisible() && name && name->text() == rowName)
+                row = candidate;
+        }
+        return row != nullptr;
+    }, 10000);
+    if (!row)
+        return nullptr;
+    saveScreenshot(openDialogOverlay(), picture);
+    QTest::mouseClick(row, Qt::LeftButton);
+    CoreProfilePage *profile = nullptr;
+    waitUntil([&] {
+        for (CoreProfilePage *page : applicationFrame()->findChildren<CoreProfilePage *>()) {
+            if (page->isVisible() && !page->state()->isLoading() && page->state()->userData().getString(
+                                                                          QStringLiteral("uname")) == rowName)
+                profile = page;
+        }
+        return profile != nullptr;
+    }, 10000);
+    return profile;
+}
+
+// The app bar's search finds a member by name and by a submitted phone number and opens the
+// profile, with the tab a module added; the home and the profile in the standard and the modern
+// template, light and dark.
+TEST_F(EndToEndTest, AppBarSearchOpensTheMemberProfileWithAModulesTab)
+{
+    signInThroughThePages(false);
+    auto *home = shown<ManagerHomePage>();
+    ASSERT_NE(home, nullptr);
+    ModuleManager::extraModule.push_back(std::make_unique<NotlarModule>());
+    ModuleNavManager::initProfileButtons();
+    // Stored files come from the back end's media, as a saved configuration would say.
+    SettingController::mediaServerUrl = backend->base() + QStringLiteral("/storage");
+    auto restoreMedia = qScopeGuard([] { SettingController::mediaServerUrl = QStringLiteral("/storage"); });
+    ThemeNotifier *theme = Providers::get<ThemeNotifier>();
+    ASSERT_NE(theme, nullptr);
+    auto look = [&](const QString &name, bool dark) {
+        theme->applyTemplate(name);
+        if (theme->isDarkMode() != dark)
+            theme->toggleTheme();
+        QCoreApplication::sendPostedEvents();
+        // A redrawn photo fades in again.
+        QTest::qWait(650);
+    };
+    for (const bool dark : {false, true}) {
+        for (const QString &name : {QStringLiteral("standart"), QStringLiteral("modern")}) {
+            look(name, dark);
+            saveScreenshot(applicationFrame(),
+                           QStringLiteral("e2e-home-%1-%2").arg(name, dark ? QStringLiteral("dark") : QStringLiteral("light")));
+        }
+    }
+    look(QStringLiteral("standart"), false);
+
+    CoreProfilePage *profile = pickInTheAppBar(QStringLiteral("elif"), false, QStringLiteral("Elif Demir"),
+                                               QStringLiteral("e2e-member-search"));
+    ASSERT_NE(profile, nullptr);
+    EXPECT_TRUE(backend->saw(QStringLiteral("GET /api/1001/user/search")));
+    EXPECT_TRUE(backend->saw(QStringLiteral("GET /api/1001/user/uye_1")));
+    OutsidePage *outside = nullptr;
+    for (QWidget *w = profile; w && !outside; w = w->parentWidget())
+        outside = qobject_cast<OutsidePage *>(w);
+    ASSERT_NE(outside, nullptr);
+    EXPECT_EQ(outside->shownTitle(), QStringLiteral("Elif Demir"));
+    auto *tab = profile->findChild<SPageNavButton *>(QStringLiteral("profileTab_e2e_notlar"));
+    ASSERT_NE(tab, nullptr);
+    tab->tap();
+    auto *notes = shown<QLabel>(QStringLiteral("e2eNotlarSekmesi"));
+    ASSERT_NE(notes, nullptr);
+    EXPECT_EQ(notes->text(), QStringLiteral("Notlar: Elif Demir"));
+    profile->state()->changePage(QStringLiteral("home"));
+    for (const bool dark : {false, true}) {
+        for (const QString &name : {QStringLiteral("standart"), QStringLiteral("modern")}) {
+            look(name, dark);
+            saveScreenshot(applicationFrame(), QStringLiteral("e2e-profile-%1-%2")
+                                                   .arg(name, dark ? QStringLiteral("dark") : QStringLiteral("light")));
+        }
+    }
+    look(QStringLiteral("standart"), false);
+    PageStack::pop(outside, QVariant());
+    ASSERT_TRUE(waitUntil([&] { return home->isVisible(); }));
+
+    // A phone number is searched when submitted.
+    CoreProfilePage *byPhone = pickInTheAppBar(QStringLiteral("5551234567"), true, QStringLiteral("İpek Yıldız"),
+                                               QStringLiteral("e2e-member-search-phone"));
+    ASSERT_NE(byPhone, nullptr);
+    EXPECT_TRUE(backend->saw(QStringLiteral("GET /api/1001/user/uye_5")));
+    EXPECT_EQ(byPhone->state()->userData().getString(QStringLiteral("gsmNo")), QStringLiteral("+905551234567"));
 }
 
 }

@@ -7,6 +7,7 @@
 #include "module/usersearch/user_select_popup.h"
 #include "module/usersearch/usersearch_module.h"
 #include "tests/support/signed_in_admin_test.h"
+#include "tests/support/member_search_route.h"
 #include "tests/support/test_http_server.h"
 #include "tests/support/widget_input.h"
 
@@ -34,12 +35,7 @@ protected:
     {
         SignedInAdminTest::SetUp();
         useServer(server);
-        server.route("GET", "/api/1001/user/search", [this](const RecordedRequest &request) {
-            const QString text = request.query.queryItemValue("str", QUrl::FullyDecoded);
-            TestResponse r = TestResponse::json(QJsonObject{{"success", true}, {"results", answers.value(text)}});
-            r.delayMs = delays.value(text);
-            return r;
-        });
+        answerMemberSearch(server, answers, delays);
         window.resize(1280, 800);
         window.show();
     }

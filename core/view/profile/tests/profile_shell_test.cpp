@@ -14,6 +14,8 @@
 #include "core/view/profile/core_profile_nav_page.h"
 #include "core/view/profile/core_profile_page.h"
 #include "core/view/profile/profile_page.h"
+#include "tests/support/applied_theme.h"
+#include "tests/support/screenshots.h"
 #include "tests/support/signed_in_admin_test.h"
 #include "tests/support/test_http_server.h"
 #include "tests/support/widget_input.h"
@@ -383,5 +385,40 @@ TEST_F(ProfileShellTest, ProfilePageShowsWhatTheUserPageFactoryMakes)
     ProfilePage classic(QStringLiteral("m7"));
     EXPECT_EQ(qobject_cast<QLabel *>(classic.page())->text(), QStringLiteral("klasik m7"));
 }
+
+} // namespace
+
+namespace {
+
+// The profile under the standard and the modern template, and right to left.
+class ProfilePictureTest : public ProfileShellTest, public ::testing::WithParamInterface<std::pair<const char *, bool>>
+{
+};
+
+TEST_P(ProfilePictureTest, NavigationAndTab)
+{
+    const auto [templateName, rtl] = GetParam();
+    AppliedTheme theme(QString::fromLatin1(templateName), false);
+    if (rtl)
+        QApplication::setLayoutDirection(Qt::RightToLeft);
+    server.route("GET", "/api/1001/user/m1",
+                 answer(member("m1", {{"isWoman", true},
+                                      {"title", "Koç"},
+                                      {"branch", QJsonObject{{"__className", "Branch"}, {"objectId", "b1"},
+                                                             {"branchName", "Merkez Şube"}}}})));
+    CoreProfilePage *page = open(1280, QStringLiteral("m1"), QStringLiteral("finans"));
+    ASSERT_TRUE(shows(page, QStringLiteral("wide")));
+    QTest::qWait(50);
+    const QString name = QStringLiteral("profile-%1%2").arg(QString::fromLatin1(templateName), rtl ? QStringLiteral("-rtl") : QString());
+    EXPECT_TRUE(saveScreenshot(window.get(), name));
+    QApplication::setLayoutDirection(Qt::LeftToRight);
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, ProfilePictureTest,
+                         ::testing::Values(std::make_pair("standart", false), std::make_pair("modern", false),
+                                           std::make_pair("standart", true), std::make_pair("modern", true)),
+                         [](const auto &info) {
+                             return std::string(info.param.first) + (info.param.second ? "Rtl" : "Ltr");
+                         });
 
 } // namespace
