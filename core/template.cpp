@@ -3,6 +3,8 @@
 #include "core/util/uuid.h"
 
 #include <QGuiApplication>
+#include <QLocale>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QWidget>
 #include <QtGlobal>
@@ -210,6 +212,19 @@ std::optional<double> Template::readDecimal(const QString &text)
     normalised.replace(QLatin1Char(','), QLatin1Char('.'));
     bool ok = false;
     const double value = normalised.toDouble(&ok);
+    if (!ok || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+std::optional<double> Template::readPointDecimal(const QString &text)
+{
+    static const QRegularExpression form(QStringLiteral("^-?[0-9]+(\\.[0-9]+)?$"));
+    const QString trimmed = text.trimmed();
+    if (!form.match(trimmed).hasMatch())
+        return std::nullopt;
+    bool ok = false;
+    const double value = QLocale::c().toDouble(trimmed, &ok);
     if (!ok || !std::isfinite(value))
         return std::nullopt;
     return value;

@@ -6,6 +6,7 @@
 #include "localbackend/routes_branch.h"
 #include "localbackend/routes_report.h"
 #include "localbackend/routes_ai.h"
+#include "localbackend/routes_autotask.h"
 #include "localbackend/routes_hesabim.h"
 
 namespace {
@@ -130,6 +131,11 @@ const QList<Route> &routeTable()
         {"GET", "/api/{tenant}/rapor/ornek-satislar-liste", true, ReportRoutes::demoListReport},
         {"GET", "/api/{tenant}/branch", true, BranchRoutes::branchList},
         {"GET", "/api/{tenant}/sistem/hesabim", true, hesabim},
+        {"GET", "/api/{tenant}/autotask/otomatik-gorev", true, AutoTaskRoutes::gorevler},
+        {"POST", "/api/{tenant}/autotask/otomatik-gorev/calistir", true, AutoTaskRoutes::calistir},
+        {"POST", "/api/{tenant}/autotask/otomatik-gorev/toggle", true, AutoTaskRoutes::toggle},
+        {"GET", "/api/{tenant}/autotask/otomatik-gorev/gecmis", true, AutoTaskRoutes::gecmis},
+        {"GET", "/api/{tenant}/autotask/loglar", true, AutoTaskRoutes::loglar},
         {"GET", "/ai/api/{tenant}/ai/credit", true, AiRoutes::credit},
         {"GET", "/ai/api/{tenant}/ai/skill/{skill}", true, AiRoutes::skill},
         {"POST", "/ai/api/{tenant}/ai/estimate", true, AiRoutes::estimate},
