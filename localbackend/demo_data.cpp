@@ -2,6 +2,7 @@
 
 #include "localbackend/routes_ai.h"
 #include "localbackend/routes_autotask.h"
+#include "localbackend/routes_sorvanta.h"
 #include "localbackend/routes_report.h"
 #include "localbackend/routes_sistem.h"
 
@@ -102,6 +103,7 @@ QList<DemoRecord> records()
     records << ReportRoutes::demoRecords(kTenant);
     records << AiRoutes::demoRecords(kTenant);
     records << AutoTaskRoutes::demoRecords(kTenant);
+    records << SorvantaRoutes::demoRecords(kTenant);
 
     // A second club that has just been opened: its first sign-in walks through every account
     // step — password change (from the default staff password), first start, administrator

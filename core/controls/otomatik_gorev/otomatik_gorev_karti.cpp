@@ -1,6 +1,7 @@
 #include "core/controls/otomatik_gorev/otomatik_gorev_karti.h"
 
 #include "core/controls/s_badge.h"
+#include "core/controls/s_box.h"
 #include "core/controls/s_button.h"
 #include "core/controls/s_chip.h"
 #include "core/controls/s_content_primary_container.h"
@@ -17,7 +18,6 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -54,27 +54,6 @@ void colourLabel(QLabel *label, const QColor &color)
     label->setPalette(palette);
 }
 
-// A small filled circle: the status of one run in the history.
-class StatusDot : public QWidget
-{
-public:
-    explicit StatusDot(const QColor &color) : m_color(color) { setFixedSize(10, 10); }
-    QColor color() const { return m_color; }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(m_color);
-        painter.drawEllipse(QRectF(rect()));
-    }
-
-private:
-    QColor m_color;
-};
-
 // One row of the history (one run object).
 QWidget *gecmisSatir(const QJsonObject &run)
 {
@@ -83,8 +62,16 @@ QWidget *gecmisSatir(const QJsonObject &run)
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 8, 0, 8);
     layout->setSpacing(10);
-    auto *dot = new StatusDot(OtomatikGorevKarti::durumRengi(textOf(run.value(QStringLiteral("status")))));
+    const QColor status = OtomatikGorevKarti::durumRengi(textOf(run.value(QStringLiteral("status"))));
+    auto *dot = new SDecoratedBox(nullptr, [status] {
+        BoxDecoration decoration;
+        decoration.color = status;
+        decoration.borderRadius = 5;
+        return decoration;
+    });
     dot->setObjectName(QStringLiteral("durumNoktasi"));
+    dot->setProperty("durumRengi", status);
+    dot->setFixedSize(10, 10);
     layout->addWidget(dot, 0, Qt::AlignTop);
     auto *column = new QVBoxLayout;
     column->setSpacing(2);
@@ -156,13 +143,11 @@ QWidget *gecmisGovdesi(const GecmisDurumu &state)
 }  // namespace
 
 OtomatikGorevKarti::OtomatikGorevKarti(Params params, QWidget *parent)
-    : QWidget(parent)
+    : SRebuildingWidget(parent)
     , m_params(std::move(params))
 {
     setObjectName(QStringLiteral("otomatikGorevKarti"));
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    build();
+    rebuild();
 }
 
 OtomatikGorevKarti::Params OtomatikGorevKarti::bagla(const OtomatikGorevKontrol &kontrol, const QString &code,
@@ -191,20 +176,6 @@ OtomatikGorevKarti::Params OtomatikGorevKarti::bagla(const OtomatikGorevKontrol 
     return params;
 }
 
-void OtomatikGorevKarti::changeEvent(QEvent *event)
-{
-    // A theme switch: the badges and lines are drawn again in the new colours, once the
-    // application has finished restyling (new widgets must not appear in the middle of it).
-    if (event->type() == QEvent::PaletteChange && !m_building && !m_rebuildQueued) {
-        m_rebuildQueued = true;
-        QMetaObject::invokeMethod(this, [this] {
-            m_rebuildQueued = false;
-            build();
-        }, Qt::QueuedConnection);
-    }
-    QWidget::changeEvent(event);
-}
-
 QWidget *OtomatikGorevKarti::badge(const QString &text, const QColor &color, Icon icon, const QString &name)
 {
     auto *pill = new SBadge(text, color, icon);
@@ -212,13 +183,8 @@ QWidget *OtomatikGorevKarti::badge(const QString &text, const QColor &color, Ico
     return pill;
 }
 
-void OtomatikGorevKarti::build()
+QWidget *OtomatikGorevKarti::build()
 {
-    m_building = true;
-    if (m_content) {
-        m_content->hide();
-        m_content->deleteLater();
-    }
     const ColorScheme colors = ThemeApplier::colors();
     const OtomatikGorevDurum &durum = m_params.durum;
     QPointer<OtomatikGorevKarti> self(this);
@@ -338,9 +304,7 @@ void OtomatikGorevKarti::build()
         column->addLayout(line);
     }
 
-    m_content = new SContentPrimaryContainer(body);
-    layout()->addWidget(m_content);
-    m_building = false;
+    return new SContentPrimaryContainer(body);
 }
 
 void OtomatikGorevKarti::calistir()

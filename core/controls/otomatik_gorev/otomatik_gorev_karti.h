@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/controls/input_filter.h"
+#include "core/controls/s_rebuilding_widget.h"
 #include "core/controls/otomatik_gorev/otomatik_gorev_durum.h"
 #include "core/theme/icons.h"
 
@@ -36,7 +37,7 @@ struct OtomatikGorevKartiParams
 // as badges, the on/off switch, buttons to run it, to read its history and to edit its
 // parameters, and its last run. It keeps no state and calls no service: the page that hosts it
 // builds it anew after every change of the record.
-class OtomatikGorevKarti : public QWidget
+class OtomatikGorevKarti : public SRebuildingWidget
 {
     Q_OBJECT
 public:
@@ -90,17 +91,13 @@ public:
     static QString gecmisMeta(const QJsonObject &run);
 
 protected:
-    void changeEvent(QEvent *event) override;
+    QWidget *build() override;
 
 private:
-    void build();
     QWidget *badge(const QString &text, const QColor &color, Icon icon, const QString &name);
     void calistir();
     void gecmisDialog();
     void paramDialog();
 
     Params m_params;
-    QPointer<QWidget> m_content;
-    bool m_building = false;
-    bool m_rebuildQueued = false;
 };

@@ -302,6 +302,10 @@ TEST_F(OtomatikGorevKartiTest, HistoryLoadsAtEachOpeningAndShowsOneRowPerRun)
     }
     ASSERT_EQ(rows.size(), 3);
     auto meta = [&](int i) { return rows.at(i)->findChild<QLabel *>("gecmisMeta")->text(); };
+    auto dot = [&](int i) { return rows.at(i)->findChild<QWidget *>("durumNoktasi")->property("durumRengi").value<QColor>(); };
+    EXPECT_EQ(dot(0), OtomatikGorevKarti::kYesil);
+    EXPECT_EQ(dot(1), OtomatikGorevKarti::kTuruncu) << "\"error\" is neither ok nor fail";
+    EXPECT_EQ(dot(2), OtomatikGorevKarti::kKirmizi);
     const QString when = *Template::getDate(Template::Any(QJsonValue("2025-03-04T06:00:00Z")), "dd MMM yyyy HH:mm");
     EXPECT_EQ(meta(0), when + " • " + txt("otomatik") + " • 1.2 sn");
     EXPECT_EQ(meta(1), txt("manuel") + " • 0.0 sn");
