@@ -39,8 +39,9 @@ TEST_F(AutoTaskApiTest, CallsGoWhereTheTableSays)
         EXPECT_EQ(r.method, c.method) << c.what;
         EXPECT_EQ(r.path, c.rawPath) << c.what;
         EXPECT_EQ(r.rawQuery, "") << c.what;
-        if (!c.body.isUndefined())
+        if (!c.body.isUndefined()) {
             EXPECT_EQ(r.json(), c.body) << c.what;
+        }
     }
 }
 
