@@ -24,6 +24,16 @@ inline DialogOverlay *openDialogOverlay()
     return nullptr;
 }
 
+// The question of Template::confirmDialog while it is open, or nullptr.
+inline QDialog *openConfirmDialog()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == QLatin1String("confirmDialog") && widget->isVisible())
+            return qobject_cast<QDialog *>(widget);
+    }
+    return nullptr;
+}
+
 // The shown widget of that name under the root (rebuilt views leave hidden ones waiting for
 // deletion); nullptr for a null root.
 template<typename T = QWidget>

@@ -25,16 +25,6 @@ QString txt(const char *key)
     return Lang::txt(QString::fromLatin1(key));
 }
 
-// The question of Template::confirmDialog while it is open.
-QDialog *openQuestion()
-{
-    for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (w->objectName() == QLatin1String("confirmDialog") && w->isVisible())
-            return qobject_cast<QDialog *>(w);
-    }
-    return nullptr;
-}
-
 class OtomatikGorevKartiTest : public ::testing::Test
 {
 protected:
@@ -48,9 +38,7 @@ protected:
     }
     void TearDown() override
     {
-        rejectOpenDialogs();
-        if (QDialog *question = openQuestion())
-            question->reject();
+        rejectOpenDialogs();  // the confirmation questions too
         QApplication::processEvents();
         delete card;
         theme.reset();
@@ -173,7 +161,7 @@ TEST_F(OtomatikGorevKartiTest, ARunningTaskShowsARedRunButtonThatStartsNothing)
     EXPECT_EQ(runButton()->text(), txt("simdi_calistir"));
     QTest::mouseClick(runButton(), Qt::LeftButton);
     EXPECT_EQ(runs, 0);
-    EXPECT_EQ(openQuestion(), nullptr);
+    EXPECT_EQ(openConfirmDialog(), nullptr);
 }
 
 TEST_F(OtomatikGorevKartiTest, ATaskThatIsNoAiTaskRunsAtOnce)
@@ -181,7 +169,7 @@ TEST_F(OtomatikGorevKartiTest, ATaskThatIsNoAiTaskRunsAtOnce)
     make(task());
     QTest::mouseClick(runButton(), Qt::LeftButton);
     EXPECT_EQ(runs, 1);
-    EXPECT_EQ(openQuestion(), nullptr);
+    EXPECT_EQ(openConfirmDialog(), nullptr);
 }
 
 TEST_F(OtomatikGorevKartiTest, AnAiTaskAsksFirstAndVazgecRunsNothing)
@@ -189,7 +177,7 @@ TEST_F(OtomatikGorevKartiTest, AnAiTaskAsksFirstAndVazgecRunsNothing)
     make(task({}, true));
     QTest::mouseClick(runButton(), Qt::LeftButton);
     QDialog *question = nullptr;
-    ASSERT_TRUE(waitUntil([&] { return (question = openQuestion()) != nullptr; }));
+    ASSERT_TRUE(waitUntil([&] { return (question = openConfirmDialog()) != nullptr; }));
     EXPECT_EQ(runs, 0);
     const QStringList texts = [&] {
         QStringList all;
@@ -200,11 +188,11 @@ TEST_F(OtomatikGorevKartiTest, AnAiTaskAsksFirstAndVazgecRunsNothing)
     EXPECT_TRUE(texts.contains(txt("simdi_calistir")));
     EXPECT_TRUE(texts.contains(txt("gorev_calistir_ai_onay")));
     QTest::mouseClick(question->findChild<QPushButton *>("vazgec"), Qt::LeftButton);
-    ASSERT_TRUE(waitUntil([] { return openQuestion() == nullptr; }));
+    ASSERT_TRUE(waitUntil([] { return openConfirmDialog() == nullptr; }));
     EXPECT_EQ(runs, 0);
 
     QTest::mouseClick(runButton(), Qt::LeftButton);
-    ASSERT_TRUE(waitUntil([&] { return (question = openQuestion()) != nullptr; }));
+    ASSERT_TRUE(waitUntil([&] { return (question = openConfirmDialog()) != nullptr; }));
     QTest::mouseClick(question->findChild<QPushButton *>("calistir"), Qt::LeftButton);
     ASSERT_TRUE(waitUntil([&] { return runs == 1; }));
 }

@@ -445,7 +445,9 @@ QWidget *UserQrPage::qrView()
     layout->addWidget(seconds);
     auto *card = new SContentPrimaryContainer(holder);
     card->setObjectName(QStringLiteral("qrGorunumu"));
-    return card;
+    QWidget *page = column({card}, 0);
+    qobject_cast<QVBoxLayout *>(page->layout())->addStretch(1);
+    return page;
 }
 
 void UserQrPage::qrTanimala()
