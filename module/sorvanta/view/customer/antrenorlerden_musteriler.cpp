@@ -82,7 +82,7 @@ QWidget *branchChip(const QString &name)
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignCenter);
     QFont font = label->font();
-    font.setPointSize(12);
+    font.setPixelSize(12);
     font.setWeight(QFont::Medium);
     label->setFont(font);
     auto *chip = new SDecoratedBox(label, [] {

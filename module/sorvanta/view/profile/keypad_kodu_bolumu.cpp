@@ -185,6 +185,7 @@ QCoro::Task<> KeypadKoduBolumu::kodGoster(QPointer<QWidget> context, QString kod
     options.titleIcon = Icons::dialpad;
     options.barrierDismissible = false;
     options.autoSize = true;
+    options.scrollable = false;
     options.onBottomWidget = [](QWidget *dialog, DialogSetState) -> QWidget * {
         auto *row = new QWidget;
         auto *layout = new QHBoxLayout(row);
