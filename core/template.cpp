@@ -3,6 +3,8 @@
 #include "core/util/uuid.h"
 
 #include <QGuiApplication>
+#include <QLocale>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QWidget>
 #include <QtGlobal>
@@ -217,11 +219,12 @@ std::optional<double> Template::readDecimal(const QString &text)
 
 std::optional<double> Template::readPointDecimal(const QString &text)
 {
-    const QString plain = text.trimmed();
-    if (plain.contains(QLatin1Char(',')))
+    static const QRegularExpression form(QStringLiteral("^-?[0-9]+(\\.[0-9]+)?$"));
+    const QString trimmed = text.trimmed();
+    if (!form.match(trimmed).hasMatch())
         return std::nullopt;
     bool ok = false;
-    const double value = plain.toDouble(&ok);
+    const double value = QLocale::c().toDouble(trimmed, &ok);
     if (!ok || !std::isfinite(value))
         return std::nullopt;
     return value;

@@ -119,8 +119,8 @@ public:
     // 12.5); "." is never a group separator, so '1.234,56' is unreadable. Blanks around the
     // number are allowed; non-finite values ("nan", "inf", overflow) are refused.
     static std::optional<double> readDecimal(const QString &text);
-    // A plain decimal number with "." as the decimal point ('12.5' gives 12.5); a text holding a
-    // "," is unreadable. Blanks around it are allowed; non-finite values are refused.
+    // A whole or decimal number written with "." as the point ("12", "-3.75"), blanks around it
+    // allowed; anything else ("12,5", "1e3", "nan", "") gives nothing.
     static std::optional<double> readPointDecimal(const QString &text);
     // A balance with its sign turned; zero stays (positive) zero. A non-finite balance gives 0.
     static double toBakiye(double balance);

@@ -1,6 +1,8 @@
 #include "localbackend/demo_data.h"
 
 #include "localbackend/routes_ai.h"
+#include "localbackend/routes_autotask.h"
+#include "localbackend/routes_sorvanta.h"
 #include "localbackend/routes_report.h"
 #include "localbackend/routes_sistem.h"
 #include "localbackend/routes_uye.h"
@@ -89,6 +91,8 @@ QList<DemoRecord> records()
     records << SistemRoutes::demoRecords(kTenant);
     records << ReportRoutes::demoRecords(kTenant);
     records << AiRoutes::demoRecords(kTenant);
+    records << AutoTaskRoutes::demoRecords(kTenant);
+    records << SorvantaRoutes::demoRecords(kTenant);
 
     // A second club that has just been opened: its first sign-in walks through every account
     // step — password change (from the default staff password), first start, administrator

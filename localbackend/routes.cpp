@@ -6,6 +6,8 @@
 #include "localbackend/routes_branch.h"
 #include "localbackend/routes_report.h"
 #include "localbackend/routes_ai.h"
+#include "localbackend/routes_autotask.h"
+#include "localbackend/routes_sorvanta.h"
 #include "localbackend/routes_hesabim.h"
 #include "localbackend/routes_uye.h"
 
@@ -114,6 +116,21 @@ const QList<Route> &routeTable()
         {"GET", "/api/{tenant}/rapor/ornek-satislar-liste", true, ReportRoutes::demoListReport},
         {"GET", "/api/{tenant}/branch", true, BranchRoutes::branchList},
         {"GET", "/api/{tenant}/sistem/hesabim", true, hesabim},
+        {"GET", "/api/{tenant}/autotask/otomatik-gorev", true, AutoTaskRoutes::gorevler},
+        {"POST", "/api/{tenant}/autotask/otomatik-gorev/calistir", true, AutoTaskRoutes::calistir},
+        {"POST", "/api/{tenant}/autotask/otomatik-gorev/toggle", true, AutoTaskRoutes::toggle},
+        {"GET", "/api/{tenant}/autotask/otomatik-gorev/gecmis", true, AutoTaskRoutes::gecmis},
+        {"GET", "/api/{tenant}/autotask/loglar", true, AutoTaskRoutes::loglar},
+        {"GET", "/api/{tenant}/sorvanta-panel/sorvanta/init-user-qr/{member}", true, SorvantaRoutes::initUserQr},
+        {"POST", "/api/{tenant}/sorvanta-panel/sorvanta/qr-tanimla/{member}", true, SorvantaRoutes::qrTanimla},
+        {"GET", "/api/{tenant}/sorvanta-panel/sorvanta/keypad-kodu/{member}", true, SorvantaRoutes::keypadDurum},
+        {"POST", "/api/{tenant}/sorvanta-panel/sorvanta/keypad-kodu/{member}", true, SorvantaRoutes::keypadOlustur},
+        {"GET", "/api/{tenant}/sorvanta-panel/sorvanta/online-oturumlar/{member}", true, SorvantaRoutes::onlineOturumlar},
+        {"GET", "/api/{tenant}/sorvanta-panel/customer/antrenorlerden-musteriler", true,
+         SorvantaRoutes::antrenorlerdenMusteriler},
+        {"GET", "/api/{tenant}/sorvanta-panel/staff/coach-list", true, SorvantaRoutes::coachList},
+        {"GET", "/{tenant}/sorvanta-mobile/turnstile-pass/{device}", true, SorvantaRoutes::turnstilePass},
+        {"GET", "/{tenant}/sorvanta-mobile/turnstile-pass-v1/{device}", true, SorvantaRoutes::turnstilePassV1},
         {"GET", "/ai/api/{tenant}/ai/credit", true, AiRoutes::credit},
         {"GET", "/ai/api/{tenant}/ai/skill/{skill}", true, AiRoutes::skill},
         {"POST", "/ai/api/{tenant}/ai/estimate", true, AiRoutes::estimate},

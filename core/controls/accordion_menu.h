@@ -20,6 +20,8 @@ struct AccordionMenuItem
     std::function<void(QWidget *context)> onTap;
     HiddenTest isHidden;
 };
+// Modules offer entries to other modules' accordions as hook items (QVariant).
+Q_DECLARE_METATYPE(AccordionMenuItem)
 
 // Whether one accordion menu is open. Lives with its menu, so the open state survives the
 // menu's rebuilds but not leaving the page.

@@ -7,7 +7,6 @@
 #include "core/notifier/branch_notifier.h"
 
 #include <QLabel>
-#include <QProgressBar>
 #include <QVBoxLayout>
 
 BranchSelectorWidget::BranchSelectorWidget(BranchQuery query, BranchBodyBuilder builder, QWidget *parent)
@@ -81,15 +80,7 @@ void BranchSelectorWidget::showView(QWidget *view, Status status)
 
 QWidget *BranchSelectorWidget::loadingView()
 {
-    auto *bar = new QProgressBar;
-    bar->setRange(0, 0);
-    bar->setTextVisible(false);
-    bar->setFixedHeight(4);
-    auto *holder = new QWidget;
-    auto *row = new QVBoxLayout(holder);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(bar, 0, Qt::AlignVCenter);
-    auto *view = new SContentPrimaryContainer(holder);
+    auto *view = SContentPrimaryContainer::progressCard();
     view->setObjectName(QStringLiteral("branchSelectorLoading"));
     return view;
 }

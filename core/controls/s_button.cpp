@@ -7,6 +7,7 @@
 #include "core/lang/lang.h"
 #include "core/module/module_manager.h"
 #include "core/module/theme_manager.h"
+#include "core/theme/theme_applier.h"
 #include "core/theme/theme_fonts.h"
 
 #include <QEvent>
@@ -18,6 +19,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPushButton>
 #include <QTextLayout>
 #include <QTextOption>
 #include <QVBoxLayout>
@@ -82,8 +84,13 @@ void clearLayout(QWidget *owner, QWidget *keep)
     QLayout *layout = owner->layout();
     while (QLayoutItem *item = layout->takeAt(0)) {
         if (QWidget *w = item->widget()) {
-            if (w != keep)
-                delete w;
+            // Deleted later: a rebuild may run while the application restyles every widget, and
+            // a widget deleted then is still in the list being walked.
+            if (w != keep) {
+                w->hide();
+                w->setParent(nullptr);
+                w->deleteLater();
+            }
         }
         delete item;
     }
@@ -578,4 +585,18 @@ void SIconButton::keyPressEvent(QKeyEvent *event)
     if (isActivation(event) && runAction(m_onTap))
         return;
     QWidget::keyPressEvent(event);
+}
+
+QPushButton *iconTextButton(Icon icon, const QString &text, const QString &role, const QString &objectName)
+{
+    auto *button = new QPushButton(text);
+    button->setObjectName(objectName);
+    button->setProperty("role", role);
+    button->setCursor(Qt::PointingHandCursor);
+    if (!icon.isNull()) {
+        const ColorScheme colors = ThemeApplier::colors();
+        const QColor tint = role == QLatin1String("primary") ? colors.onPrimary() : colors.primary();
+        button->setIcon(QIcon(SIconGlyph::pixmap(icon, tint, 18, button->devicePixelRatioF())));
+    }
+    return button;
 }

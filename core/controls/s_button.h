@@ -13,6 +13,7 @@
 #include <optional>
 
 class PressRipple;
+class QPushButton;
 class QHBoxLayout;
 
 // How a button's two gradient colours run across its box.
@@ -289,3 +290,7 @@ private:
     Icon m_iconData;
     QColor m_color;
 };
+
+// A push button of a role of the style sheet ("primary", "text", "outlined"...) with an icon of
+// the icon font in front, tinted for the role.
+QPushButton *iconTextButton(Icon icon, const QString &text, const QString &role, const QString &objectName = {});

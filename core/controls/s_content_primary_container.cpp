@@ -4,6 +4,7 @@
 #include "core/module/theme_manager.h"
 #include "core/theme/theme_applier.h"
 
+#include <QProgressBar>
 #include <QVBoxLayout>
 
 namespace {
@@ -50,6 +51,19 @@ bool SContentPrimaryContainer::event(QEvent *event)
             setSpacing(margin, padding());
     }
     return SBox::event(event);
+}
+
+SContentPrimaryContainer *SContentPrimaryContainer::progressCard(QWidget *parent)
+{
+    auto *bar = new QProgressBar;
+    bar->setRange(0, 0);
+    bar->setTextVisible(false);
+    bar->setFixedHeight(4);
+    auto *holder = new QWidget;
+    auto *row = new QVBoxLayout(holder);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(bar, 0, Qt::AlignVCenter);
+    return new SContentPrimaryContainer(holder, {}, parent);
 }
 
 QColor SContentPrimaryContainer::background() const

@@ -29,6 +29,9 @@ public:
     BoxDecoration decoration() const override;
     QColor background() const;
 
+    // The card a page shows while its content loads: a thin running progress bar.
+    static SContentPrimaryContainer *progressCard(QWidget *parent = nullptr);
+
     // The card's own decoration when neither the caller nor the template gives one: black in
     // dark mode; otherwise the background with a soft shadow unless the theme turns shadows off.
     static BoxDecoration ownDecoration(const QColor &background);

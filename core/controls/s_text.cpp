@@ -186,3 +186,18 @@ void ClampedText::paintEvent(QPaintEvent *)
         y += fontMetrics().lineSpacing();
     }
 }
+
+QLabel *mutedText(const QString &text, int pixelSize, const QString &objectName)
+{
+    auto *label = new QLabel(text);
+    label->setObjectName(objectName);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    QFont font = label->font();
+    font.setPixelSize(pixelSize);
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, ThemeApplier::colors().onSurfaceVariant());
+    label->setPalette(palette);
+    return label;
+}

@@ -18,6 +18,9 @@ public:
                    Qt::Alignment textAlign = Qt::AlignLeading, QWidget *parent = nullptr);
 };
 
+// Smaller text in the theme's muted colour (on surface variant), wrapping.
+QLabel *mutedText(const QString &text, int pixelSize, const QString &objectName = {});
+
 // A horizontal line in the divider colour of the theme's custom colour set, else the theme's
 // default divider colour.
 class SDivider : public QWidget

@@ -12,8 +12,8 @@
 #include <functional>
 #include <optional>
 
-class QObject;
 class QWidget;
+struct OtomatikGorevKontrol;
 
 // The declaration records a module fills to take part in the shared interface. They are plain
 // values; the functions inside them are called when a reader reads the declaration, so hidden
@@ -161,9 +161,10 @@ struct SystemConfigPageModel
     PageBuilder builder;
 };
 
-// The automatic-job settings of a module.
+// A module's section of the automatic-jobs page: built with the page's operations on the tasks
+// (OtomatikGorevKontrol, core/controls/otomatik_gorev), with which the module wires its cards.
 struct OtomatikGorevSayfasiModel
 {
     QString name;
-    std::function<QWidget *(QWidget *context, QObject *jobController)> builder;
+    std::function<QWidget *(QWidget *context, const OtomatikGorevKontrol &kontrol)> builder;
 };

@@ -12,6 +12,7 @@ const char *const kLocalAi = "http://127.0.0.1:8780/ai/api";
 const char *const kLocalInstagram = "http://127.0.0.1:8780/sosyal/instagram";
 const char *const kLocalFacebook = "http://127.0.0.1:8780/sosyal/facebook";
 const char *const kLocalWhatsApp = "http://127.0.0.1:8780/whatsapp";
+const char *const kLocalHost = "127.0.0.1";
 
 // Every outside address starts on the local stand-in back end.
 void setLoopbackAddresses(RunConfiguration &c)
@@ -22,6 +23,8 @@ void setLoopbackAddresses(RunConfiguration &c)
     c.instagramUrl = QString::fromLatin1(kLocalInstagram);
     c.facebookUrl = QString::fromLatin1(kLocalFacebook);
     c.whatsAppChatUrl = QString::fromLatin1(kLocalWhatsApp);
+    c.lockerServerHost = QString::fromLatin1(kLocalHost);
+    c.vendingServerHost = QString::fromLatin1(kLocalHost);
 }
 }
 
@@ -71,6 +74,8 @@ RunConfiguration RunConfiguration::fromSettingsFile(const QString &path)
     c.facebookUrl = s.value(QStringLiteral("social/facebook"), c.facebookUrl).toString();
     c.whatsAppChatUrl = s.value(QStringLiteral("social/whatsapp"), c.whatsAppChatUrl).toString();
     c.bannerServiceUrl = s.value(QStringLiteral("banner/url"), c.bannerServiceUrl).toString();
+    c.lockerServerHost = s.value(QStringLiteral("qr/lockerHost"), c.lockerServerHost).toString();
+    c.vendingServerHost = s.value(QStringLiteral("qr/vendingHost"), c.vendingServerHost).toString();
     c.defaultStaffPassword = s.value(QStringLiteral("account/defaultStaffPassword"), c.defaultStaffPassword).toString();
 
     const int n = s.beginReadArray(QStringLiteral("probes"));

@@ -37,6 +37,10 @@ struct RunConfiguration
     QString facebookUrl;
     // WhatsApp's click-to-chat address; a number's chat is this address, "/" and the digits.
     QString whatsAppChatUrl;
+    // The host names the code reader sends the back end's locker and vending pages as their
+    // "targetServer".
+    QString lockerServerHost;
+    QString vendingServerHost;
     // The password the back end gives staff users until they change it; the forced password
     // change sends it as the old one, so it must match the back end's default.
     QString defaultStaffPassword = QStringLiteral("1234");

@@ -194,6 +194,21 @@ TEST(TemplateReadDecimal, PlainDecimalsAndShownAmountsNeverShareAReader)
     EXPECT_EQ(Template::toMoney(shown), "0,00");
 }
 
+// A point-only field: a comma is no number, so "12,5" is kept as the text the user typed.
+TEST(TemplateReadPointDecimal, OnlyWholeOrPointDecimalNumbers)
+{
+    const struct
+    {
+        QString text;
+        std::optional<double> value;
+    } cases[] = {{"12", 12.0},          {" 12.5 ", 12.5},      {"-3.75", -3.75},         {"0", 0.0},
+                 {"12,5", std::nullopt}, {"1e3", std::nullopt}, {"nan", std::nullopt},    {"inf", std::nullopt},
+                 {"", std::nullopt},     {".5", std::nullopt},  {"12.", std::nullopt},    {"+4", std::nullopt},
+                 {"1.234.5", std::nullopt}};
+    for (const auto &c : cases)
+        EXPECT_EQ(Template::readPointDecimal(c.text), c.value) << c.text.toStdString();
+}
+
 TEST(TemplateToBakiye, TurnsTheSignAndKeepsZeroPositive)
 {
     const struct

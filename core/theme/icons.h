@@ -49,6 +49,7 @@ private:
     X(account_tree, "account_tree", 0xe97a)                                                                     \
     X(add, "add", 0xe145)                                                                                       \
     X(add_circle, "add_circle", 0xe147)                                                                         \
+    X(add_circle_outline, "add_circle_outline", 0xe148)                                                         \
     X(arrow_back, "arrow_back", 0xe5c4)                                                                         \
     X(arrow_back_ios, "arrow_back_ios", 0xe5e0)                                                                 \
     X(arrow_circle_right, "arrow_circle_right", 0xeaaa)                                                         \
@@ -85,6 +86,8 @@ private:
     X(date_range, "date_range", 0xe916)                                                                         \
     X(delete_, "delete", 0xe872)                                                                                \
     X(description, "description", 0xe873)                                                                       \
+    X(devices, "devices", 0xe1b1)                                                                               \
+    X(dialpad, "dialpad", 0xe0bc)                                                                               \
     X(dns, "dns", 0xe875)                                                                                       \
     X(download, "download", 0xf090)                                                                             \
     X(edit, "edit", 0xe3c9)                                                                                     \
@@ -151,8 +154,11 @@ private:
     X(play_circle_outline, "play_circle_outline", 0xe039)                                                       \
     X(print, "print", 0xe8ad)                                                                                   \
     X(privacy_tip, "privacy_tip", 0xf0dc)                                                                       \
+    X(qr_code, "qr_code", 0xef6b)                                                                               \
+    X(qr_code_scanner, "qr_code_scanner", 0xf206)                                                               \
     X(radar, "radar", 0xf04e)                                                                                   \
     X(receipt, "receipt", 0xe8b0)                                                                               \
+    X(recent_actors, "recent_actors", 0xe03f)                                                                   \
     X(refresh, "refresh", 0xe5d5)                                                                               \
     X(remove, "remove", 0xe15b)                                                                                 \
     X(save, "save", 0xe161)                                                                                     \
@@ -170,9 +176,11 @@ private:
     X(star_border, "star_border", 0xe83a)                                                                       \
     X(store, "store", 0xe8d1)                                                                                   \
     X(swap_horiz, "swap_horiz", 0xe8d4)                                                                         \
+    X(sync, "sync", 0xe627)                                                                                     \
     X(table_chart, "table_chart", 0xe265)                                                                       \
     X(text_snippet, "text_snippet", 0xf1c6)                                                                     \
     X(timer, "timer", 0xe425)                                                                                   \
+    X(touch_app, "touch_app", 0xe913)                                                                           \
     X(verified, "verified", 0xef76)                                                                             \
     X(view_sidebar, "view_sidebar", 0xf114)                                                                     \
     X(volume_down, "volume_down", 0xe04d)                                                                       \

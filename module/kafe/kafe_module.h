@@ -7,4 +7,8 @@ class KafeModule : public AppModule
 {
 public:
     QString moduleName() const override;
+
+    // Whether the signed-in user may use the cafe at all: one of its keys "kafeSatis",
+    // "kafeHesapKapat", "kafeBar", "kafeAyar", "kafeRapor" is permitted.
+    static bool modulGorur();
 };

@@ -7,6 +7,8 @@
 void FakeCameraSource::start(QVideoSink *sink)
 {
     m_sink = sink;
+    if (m_script.staysStarting)
+        return;
     QTimer::singleShot(0, this, [this] {
         if (m_script.fails)
             emit failed(m_script.error);

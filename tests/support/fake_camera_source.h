@@ -15,6 +15,7 @@ public:
     struct Script
     {
         bool fails = false;           // start() reports failed(error)
+        bool staysStarting = false;   // start() reports nothing: the camera keeps starting
         QString error = QStringLiteral("camera busy");
         bool captureGivesNothing = false;
         int captureDelayMs = 0;

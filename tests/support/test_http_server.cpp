@@ -125,6 +125,13 @@ QString TestHttpServer::baseUrl() const
 
 void TestHttpServer::route(const QByteArray &method, const QString &path, TestHandler handler)
 {
+    // A later answer for the same call replaces the earlier one.
+    for (Route &r : m_routes) {
+        if (r.method == method && r.path == path) {
+            r.handler = std::move(handler);
+            return;
+        }
+    }
     m_routes.append({method, path, std::move(handler)});
 }
 

@@ -59,7 +59,8 @@ public:
     quint16 port() const { return m_port; }
     QString baseUrl() const;                        // "http://127.0.0.1:<port>"
 
-    // Answers requests with this method ("" for any) and exact decoded path.
+    // Answers requests with this method ("" for any) and exact decoded path; routing the same
+    // method and path again replaces the answer.
     void route(const QByteArray &method, const QString &path, TestHandler handler);
     void route(const QByteArray &method, const QString &path, const TestResponse &response);
     // Answers every request that no route takes (default: 404 with an empty JSON map).

@@ -24,16 +24,33 @@ inline DialogOverlay *openDialogOverlay()
     return nullptr;
 }
 
-// The shown widget of that name inside the open dialog (rebuilt bodies leave hidden ones).
-template<typename T>
-T *shownInDialog(const QString &name = {})
+// The question of Template::confirmDialog while it is open, or nullptr.
+inline QDialog *openConfirmDialog()
 {
-    DialogOverlay *overlay = openDialogOverlay();
-    if (!overlay)
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == QLatin1String("confirmDialog") && widget->isVisible())
+            return qobject_cast<QDialog *>(widget);
+    }
+    return nullptr;
+}
+
+// The shown widget of that name under the root (rebuilt views leave hidden ones waiting for
+// deletion); nullptr for a null root.
+template<typename T = QWidget>
+T *shownChild(QWidget *root, const QString &name = {})
+{
+    if (!root)
         return nullptr;
-    for (T *child : overlay->findChildren<T *>(name)) {
+    for (T *child : root->findChildren<T *>(name)) {
         if (child->isVisible())
             return child;
     }
     return nullptr;
+}
+
+// The shown widget of that name inside the open dialog (rebuilt bodies leave hidden ones).
+template<typename T>
+T *shownInDialog(const QString &name = {})
+{
+    return shownChild<T>(openDialogOverlay(), name);
 }

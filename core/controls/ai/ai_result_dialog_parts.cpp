@@ -29,35 +29,6 @@ QString aiDialogStyleSheet()
         .arg(primary, withAlpha(colors.primary(), 0.08).name(QColor::HexArgb), colors.outlineVariant().name());
 }
 
-QLabel *mutedText(const QString &text, int pixelSize, const QString &objectName)
-{
-    auto *label = new QLabel(text);
-    label->setObjectName(objectName);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    QFont font = label->font();
-    font.setPixelSize(pixelSize);
-    label->setFont(font);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, ThemeApplier::colors().onSurfaceVariant());
-    label->setPalette(palette);
-    return label;
-}
-
-QPushButton *iconTextButton(Icon icon, const QString &text, const QString &role, const QString &objectName)
-{
-    auto *button = new QPushButton(text);
-    button->setObjectName(objectName);
-    button->setProperty("role", role);
-    button->setCursor(Qt::PointingHandCursor);
-    if (!icon.isNull()) {
-        const ColorScheme colors = ThemeApplier::colors();
-        const QColor tint = role == QLatin1String("primary") ? colors.onPrimary() : colors.primary();
-        button->setIcon(QIcon(SIconGlyph::pixmap(icon, tint, 18, button->devicePixelRatioF())));
-    }
-    return button;
-}
-
 QWidget *closeCross(const QString &objectName, std::function<void()> onClose)
 {
     auto *close = new SIconButton(Icons::close, Qt::transparent, std::move(onClose),

@@ -18,10 +18,6 @@ namespace AiDialogParts {
 
 // The dialog's own button looks (filled, text and outlined buttons) and the instruction box.
 QString aiDialogStyleSheet();
-// Smaller text in the theme's muted colour, wrapping.
-QLabel *mutedText(const QString &text, int pixelSize, const QString &objectName);
-// A push button of a role ("primary", "text", "outlined") with an icon of the icon font in front.
-QPushButton *iconTextButton(Icon icon, const QString &text, const QString &role, const QString &objectName);
 // The borderless cross at a header's end.
 QWidget *closeCross(const QString &objectName, std::function<void()> onClose);
 // The view with the body's space around it; a view that does not fill the body keeps its own

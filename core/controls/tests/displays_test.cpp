@@ -1,4 +1,3 @@
-#define ZX_USE_UTF8
 #include "core/controls/code_block.h"
 #include "core/controls/context_menu.h"
 #include "core/controls/html_widget.h"
@@ -10,6 +9,7 @@
 #include "core/controls/s_expandable_text.h"
 #include "core/controls/s_auto_size_text.h"
 #include "core/lang/lang.h"
+#include "core/platform/qr_decoder.h"
 #include "core/template.h"
 #include "core/theme/icons.h"
 #include "core/theme/theme_fonts.h"
@@ -26,7 +26,6 @@
 #include <QTest>
 #include <QTextDocument>
 #include <QVBoxLayout>
-#include <ZXing/ReadBarcode.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -34,13 +33,8 @@ namespace {
 // Reads the QR code in a picture the way a camera frame is read.
 QString decode(const QImage &picture)
 {
-    const QImage grey = picture.convertToFormat(QImage::Format_Grayscale8);
-    const ZXing::ImageView view(grey.constBits(), grey.width(), grey.height(), ZXing::ImageFormat::Lum,
-                                int(grey.bytesPerLine()));
-    ZXing::DecodeHints hints;
-    hints.setFormats(ZXing::BarcodeFormat::QRCode);
-    const ZXing::Result result = ZXing::ReadBarcode(view, hints);
-    return result.isValid() ? QString::fromStdString(result.text()) : QString();
+    const QStringList texts = QrDecoder::decode(picture);
+    return texts.isEmpty() ? QString() : texts.first();
 }
 
 TEST(QrImage, AGrabbedCodeReadsBackToTheSameTextAndTheSameTextDrawsTheSameCode)

@@ -18,7 +18,7 @@
 #include "core/view/report/sutun_gruplama.h"
 #include "core/view/report/tests/report_test_helpers.h"
 #include "template/tests/all_templates.h"
-#include "tests/support/rest_test.h"
+#include "tests/support/report_rest_test.h"
 #include "tests/support/screenshots.h"
 #include "tests/support/sign_in.h"
 #include "tests/support/widget_input.h"
@@ -85,16 +85,12 @@ enum class Kind { automatic, plain };
 // that draws its own cells.
 const QStringList kFields{"sube", "durum", "kod", "tutar"};
 
-class ReportColumnsPageTest : public RestTest, public ::testing::WithParamInterface<Kind>
+class ReportColumnsPageTest : public ReportRestTest, public ::testing::WithParamInterface<Kind>
 {
 protected:
     void SetUp() override
     {
-        RestTest::SetUp();
-        resetApplication();
-        Providers::install({Providers::of<BranchNotifier>()});
-        useServer(server);
-        signInStaff(QJsonObject{{"isAdmin", true}});
+        ReportRestTest::SetUp();
         server.route("GET", kPath, [this](const RecordedRequest &request) {
             const int skip = request.query.queryItemValue("skip").toInt();
             const int limit = request.query.queryItemValue("limit").toInt();
@@ -121,8 +117,7 @@ protected:
         SutunGruplama::dokunmatikAyarla(false);
         page.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        resetApplication();
-        RestTest::TearDown();
+        ReportRestTest::TearDown();
     }
 
     bool automatic() const { return GetParam() == Kind::automatic; }
@@ -310,7 +305,6 @@ protected:
         return out;
     }
 
-    TestHttpServer server;
     std::unique_ptr<ReportPageBase> page;
     int rowCount = 0;
 };

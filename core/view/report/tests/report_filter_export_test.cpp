@@ -44,10 +44,7 @@ protected:
     void SetUp() override
     {
         ReportRestTest::SetUp();
-        ReportPageBase::filterBarFactory = [](std::shared_ptr<CoreReportModel> model, ReportNotifier *notifier,
-                                              QWidget *parent) -> QWidget * {
-            return new CoreReportFiltersWidget(std::move(model), notifier, parent);
-        };
+        installFilterBar();
         DownloadsFolder::setOverride(downloads.path());
         ReportExport::setClock([] { return QDateTime(QDate(2025, 3, 5), QTime(14, 7, 9)); });
         printer = RecordingPrintService::install();

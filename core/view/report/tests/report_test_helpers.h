@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/support/widget_input.h"
+
 #include "core/controls/s_button.h"
 #include "core/controls/s_checkbox.h"
 #include "core/model/parse_object.h"
@@ -33,28 +35,16 @@ inline QStringList namesOf(const QList<QWidget *> &widgets)
     return names;
 }
 
-// The dialog overlay that is open and shown, or nullptr.
+// The open dialog overlay and the shown widgets inside it (the shared test helpers).
 inline DialogOverlay *openOverlay()
 {
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (auto *overlay = qobject_cast<DialogOverlay *>(widget); overlay && overlay->isOpen() && overlay->isVisible())
-            return overlay;
-    }
-    return nullptr;
+    return openDialogOverlay();
 }
 
-// The shown widget of that name inside the open dialog; rebuilt bodies leave hidden ones behind.
 template<typename T>
 T *inDialog(const QString &name)
 {
-    DialogOverlay *overlay = openOverlay();
-    if (!overlay)
-        return nullptr;
-    for (T *child : overlay->findChildren<T *>(name)) {
-        if (child->isVisible())
-            return child;
-    }
-    return nullptr;
+    return shownInDialog<T>(name);
 }
 
 inline void tick(const QString &id)
