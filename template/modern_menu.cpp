@@ -8,6 +8,7 @@
 #include "core/controls/s_image.h"
 #include "core/controls/s_layout.h"
 #include "core/controls/s_page_nav_button.h"
+#include "core/controls/sutun_akis_duzeni.h"
 #include "core/lang/lang.h"
 #include "core/theme/color_math.h"
 #include "core/view/core_page.h"
@@ -63,83 +64,6 @@ private:
     std::function<QWidget *(int)> m_kur;
     int m_current = -1;
     QPointer<QWidget> m_content;
-};
-
-// Children side by side, wrapping into centred lines.
-class OrtaAkis : public QLayout
-{
-public:
-    OrtaAkis(QWidget *parent, int spacing)
-        : QLayout(parent)
-        , m_spacing(spacing)
-    {
-        setContentsMargins(0, 0, 0, 0);
-    }
-    ~OrtaAkis() override
-    {
-        while (QLayoutItem *item = takeAt(0))
-            delete item;
-    }
-    void addItem(QLayoutItem *item) override { m_items.append(item); }
-    QLayoutItem *itemAt(int i) const override { return i >= 0 && i < m_items.size() ? m_items.at(i) : nullptr; }
-    QLayoutItem *takeAt(int i) override { return i >= 0 && i < m_items.size() ? m_items.takeAt(i) : nullptr; }
-    int count() const override { return int(m_items.size()); }
-    QSize sizeHint() const override
-    {
-        int w = 0;
-        int h = 0;
-        for (QLayoutItem *item : m_items) {
-            w += item->sizeHint().width() + (w ? m_spacing : 0);
-            h = qMax(h, item->sizeHint().height());
-        }
-        return {w, h};
-    }
-    QSize minimumSize() const override { return {0, 0}; }
-    bool hasHeightForWidth() const override { return true; }
-    int heightForWidth(int width) const override { return place(QRect(0, 0, width, 0), false); }
-    void setGeometry(const QRect &rect) override
-    {
-        QLayout::setGeometry(rect);
-        place(rect, true);
-    }
-
-private:
-    int place(const QRect &rect, bool apply) const
-    {
-        QList<QList<QLayoutItem *>> lines{{}};
-        int lineWidth = 0;
-        for (QLayoutItem *item : m_items) {
-            const int w = qMin(item->sizeHint().width(), rect.width());
-            if (!lines.last().isEmpty() && lineWidth + m_spacing + w > rect.width()) {
-                lines.append(QList<QLayoutItem *>());
-                lineWidth = 0;
-            }
-            lineWidth += (lines.last().isEmpty() ? 0 : m_spacing) + w;
-            lines.last().append(item);
-        }
-        int y = rect.y();
-        for (const QList<QLayoutItem *> &line : lines) {
-            int total = 0;
-            int height = 0;
-            for (QLayoutItem *item : line) {
-                total += (total ? m_spacing : 0) + qMin(item->sizeHint().width(), rect.width());
-                height = qMax(height, item->sizeHint().height());
-            }
-            int x = rect.x() + (rect.width() - total) / 2;
-            for (QLayoutItem *item : line) {
-                const int w = qMin(item->sizeHint().width(), rect.width());
-                if (apply)
-                    item->setGeometry(QRect(x, y, w, item->sizeHint().height()));
-                x += w + m_spacing;
-            }
-            if (!line.isEmpty())
-                y += height + m_spacing;
-        }
-        return qMax(0, y - rect.y() - m_spacing);
-    }
-
-    QList<QLayoutItem *> m_items;
-    int m_spacing;
 };
 
 // The user's initials on ink purple with the live connection's dot on its lower right.
@@ -868,7 +792,8 @@ QWidget *modernProfilMenusu(QWidget *, const ProfilMenuBilgisi &bilgi)
         column->addSpacing(10);
         auto *flow = new QWidget;
         flow->setObjectName(QStringLiteral("modernHaplar"));
-        auto *layout = new OrtaAkis(flow, 6);
+        auto *layout = new SutunAkisDuzeni(6, 6, flow);
+        layout->setOrtala(true);
         for (QWidget *pill : std::as_const(pills))
             layout->addWidget(pill);
         column->addWidget(flow);

@@ -106,9 +106,11 @@ int SutunAkisDuzeni::yerlestir(const QRect &rect, bool apply) const
         for (const Placed &placed : run)
             height = std::max(height, placed.size.height());
         if (apply) {
+            const int used = run.last().x + run.last().size.width();
+            const int shift = m_ortala ? (area.width() - used) / 2 : 0;
             for (const Placed &placed : run) {
-                const QRect box(area.left() + placed.x, y + (height - placed.size.height()) / 2, placed.size.width(),
-                                placed.size.height());
+                const QRect box(area.left() + shift + placed.x, y + (height - placed.size.height()) / 2,
+                                placed.size.width(), placed.size.height());
                 placed.item->setGeometry(QStyle::visualRect(direction, area, box));
             }
         }

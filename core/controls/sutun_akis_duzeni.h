@@ -24,6 +24,8 @@ public:
     void setGeometry(const QRect &rect) override;
     // Drops every control (deleted at the next turn of the event loop).
     void temizle();
+    // Each run centred in the width instead of starting at the leading edge.
+    void setOrtala(bool ortala) { m_ortala = ortala; }
     // The controls of one kind, in order.
     template<typename T>
     QList<T *> widgetler() const
@@ -42,4 +44,5 @@ private:
     QList<QLayoutItem *> m_items;
     int m_yatay;
     int m_dikey;
+    bool m_ortala = false;
 };

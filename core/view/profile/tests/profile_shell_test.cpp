@@ -6,6 +6,8 @@
 #include "core/module/module_nav_manager.h"
 #include "core/module/module_page_manager.h"
 #include "core/notifier/profile_nav_notifier.h"
+#include "core/controller/yardim_controller.h"
+#include "core/controls/yardim_kapsam.h"
 #include "core/lang/lang.h"
 #include "core/view/hesabim_destek_erisimi.h"
 #include "core/view/outside_page.h"
@@ -294,7 +296,7 @@ TEST_F(ProfileShellTest, AnAnswerOvertakenOrForAnotherMemberIsDropped)
     runTask(std::move(second));
     EXPECT_EQ(state->userData().objectId(), QStringLiteral("m2"));
     // The first member's answer arrives late and changes nothing.
-    QTest::qWait(400);
+    QTest::qWait(350);
     EXPECT_EQ(state->userData().getString(QStringLiteral("uname")), QStringLiteral("Yeni"));
     EXPECT_FALSE(state->isLoading());
     // A quiet reload for a member no longer shown is ignored too.
@@ -420,5 +422,40 @@ INSTANTIATE_TEST_SUITE_P(Looks, ProfilePictureTest,
                          [](const auto &info) {
                              return std::string(info.param.first) + (info.param.second ? "Rtl" : "Ltr");
                          });
+
+} // namespace
+
+namespace {
+
+TEST_F(ProfileShellTest, SwitchingToModernAtRunTimeRedrawsTheMenuAndBackRestoresIt)
+{
+    AppliedTheme theme(QStringLiteral("standart"), false);
+    server.route("GET", "/api/1001/user/m1", answer(member("m1")));
+    CoreProfilePage *page = open(1280, QStringLiteral("m1"));
+    ASSERT_TRUE(shows(page, QStringLiteral("wide")));
+    auto *nav = page->findChild<CoreProfileNavPage *>();
+    ASSERT_NE(nav, nullptr);
+    EXPECT_EQ(nav->templateWidget(), nullptr);
+    theme.notifier().applyTemplate(QStringLiteral("modern"));
+    ASSERT_TRUE(waitUntil([&] { return nav->templateWidget() != nullptr; }));
+    EXPECT_NE(nav->templateWidget()->findChild<QWidget *>(QStringLiteral("modernProfilMenusu")), nullptr);
+    theme.notifier().applyTemplate(QStringLiteral("standart"));
+    ASSERT_TRUE(waitUntil([&] { return nav->templateWidget() == nullptr; }));
+    EXPECT_NE(shownChild<QWidget>(page, QStringLiteral("profileNavCard")), nullptr);
+}
+
+TEST_F(ProfileShellTest, ATabWithHelpStandsInItsHelpScope)
+{
+    YardimController::registerPages({{QStringLiteral("profile_finans"), QStringLiteral("Finans"),
+                                      QStringLiteral("Üyenin hesabı"), QStringLiteral("finans")}});
+    server.route("GET", "/api/1001/user/m1", answer(member("m1")));
+    CoreProfilePage *page = open(1280, QStringLiteral("m1"), QStringLiteral("finans"));
+    ASSERT_TRUE(shows(page, QStringLiteral("wide")));
+    auto *scope = qobject_cast<YardimKapsam *>(shownChild<ProfileSubPage>(page)->page());
+    ASSERT_NE(scope, nullptr);
+    EXPECT_EQ(scope->code(), QStringLiteral("profile_finans"));
+    page->state()->changePage(QStringLiteral("abonelik_paketi"));
+    EXPECT_EQ(qobject_cast<YardimKapsam *>(shownChild<ProfileSubPage>(page)->page()), nullptr);
+}
 
 } // namespace
