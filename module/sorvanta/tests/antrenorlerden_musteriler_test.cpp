@@ -141,10 +141,14 @@ TEST_F(AntrenorlerdenMusterilerTest, RowsLinkTheirMemberAndCoachAndCopyThePhone)
     EXPECT_TRUE(toasts().contains(Lang::txt("kopyalandi")));
 }
 
-TEST_F(AntrenorlerdenMusterilerTest, AMaskedPhoneIsNeitherCopiedNorConfirmed)
+// The member records' masking rule decides: a manager is masked like any other operator.
+class MaskedPhoneTest : public AntrenorlerdenMusterilerTest, public ::testing::WithParamInterface<QJsonObject>
 {
-    signInStaff(QJsonObject{{"authorities", QJsonObject{{"sorvanta-antrenorlerdenMusteriler", true},
-                                                        {"musteri-gsmGizle", true}}}});
+};
+
+TEST_P(MaskedPhoneTest, AMaskedPhoneIsNeitherCopiedNorConfirmed)
+{
+    signInStaff(GetParam());
     open();
     QGuiApplication::clipboard()->setText("önceki");
     QTest::mouseClick(cell(0, 4)->findChild<QLabel *>("telefonBaglantisi"), Qt::LeftButton);
@@ -152,6 +156,13 @@ TEST_F(AntrenorlerdenMusterilerTest, AMaskedPhoneIsNeitherCopiedNorConfirmed)
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "önceki");
     EXPECT_FALSE(toasts().contains(Lang::txt("kopyalandi")));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Operators, MaskedPhoneTest,
+    ::testing::Values(QJsonObject{{"authorities", QJsonObject{{"sorvanta-antrenorlerdenMusteriler", true},
+                                                               {"musteri-gsmGizle", true}}}},
+                      QJsonObject{{"isManager", true}, {"authorities", QJsonObject{{"musteri-gsmGizle", true}}}}),
+    [](const auto &info) { return info.index == 0 ? std::string("desk") : std::string("manager"); });
 
 TEST(AntrenorlerdenMusterilerPrint, MissingValuesPrintAsADash)
 {

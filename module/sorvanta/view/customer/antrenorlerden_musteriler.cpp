@@ -1,6 +1,5 @@
 #include "module/sorvanta/view/customer/antrenorlerden_musteriler.h"
 
-#include "core/controller/account_service.h"
 #include "core/controls/s_badge.h"
 #include "core/controls/s_box.h"
 #include "core/controls/s_button.h"
@@ -13,6 +12,7 @@
 #include "core/template.h"
 #include "core/theme/theme_applier.h"
 #include "module/musteri/api/customer_api.h"
+#include "module/musteri/musteri_veri_gizleme.h"
 #include "module/sorvanta/api/coach_api.h"
 
 #include <QHBoxLayout>
@@ -25,17 +25,6 @@ namespace {
 QString txt(const char *key)
 {
     return Lang::txt(QString::fromLatin1(key));
-}
-
-// Whether the user's telephone field is masked. A stand-in for the member records' masking
-// rule (MusteriVeriGizleme::gizli("gsm")) until that lands: administrators see the number;
-// others do not when their rights hold "musteri-gsmGizle".
-bool telefonGizli()
-{
-    const auto account = AccountService::currentAccount();
-    if (!account || AccountService::isAdmin())
-        return false;
-    return AccountModel::holdsRight(account->userData, QStringLiteral("musteri-gsmGizle"));
 }
 
 QString field(const ReportRow &row, const char *key)
@@ -294,7 +283,7 @@ QList<ReportCell> AntrenorlerdenMusteriler::sItemWidget(QWidget *context, const 
             row->addWidget(new SIconGlyph(Icons::phone, colors.primary(), 14));
             // A masked telephone is neither copied nor confirmed.
             auto *number = new LinkText(phone, colors.primary(), [page, phone] {
-                if (page && !telefonGizli())
+                if (page && !MusteriVeriGizleme::gizli(QStringLiteral("gsm")))
                     Template::copy(page, phone);
             }, 12);
             number->setObjectName(QStringLiteral("telefonBaglantisi"));
