@@ -1,6 +1,7 @@
 #include "core/controls/accordion_menu.h"
 #include "core/init_app.h"
 #include "core/lang/lang.h"
+#include "core/mixin/shell_state.h"
 #include "module/sorvanta/sorvanta_module.h"
 #include "module/sorvanta/view/profile/user_oturumlar_page.h"
 #include "module/sorvanta/view/profile/user_qr_page.h"
@@ -8,6 +9,7 @@
 #include "tests/support/test_app.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 namespace {
@@ -35,6 +37,26 @@ ParseObject member(const QJsonObject &fields = {})
     QJsonObject all = fields;
     all.insert("objectId", "uye_1");
     return ParseObject(QStringLiteral("_User"), all);
+}
+
+// Every text key the module's declarations show, looked up as the panel looks them up: the
+// permission editor's labels, descriptions and sub-groups, the navigation's section titles and the
+// profile's tab buttons ("n_" + title).
+QStringList declaredKeys(const SorvantaModule &module)
+{
+    QStringList keys;
+    for (const CoreAuthModel &permission : module.authorizations()) {
+        keys << permission.name;
+        if (permission.description)
+            keys << *permission.description;
+        if (permission.subGropCode)
+            keys << *permission.subGropCode;
+    }
+    for (const AppModuleNavButonModel &header : module.mainNavButonlari())
+        keys << header.title;
+    for (const AppModuleAboneProfileButonModel &button : module.aboneProfilButtonlari())
+        keys << QStringLiteral("n_") + button.title;
+    return keys;
 }
 
 class SorvantaModuleTest : public ::testing::Test
@@ -237,3 +259,37 @@ TEST_F(SorvantaModuleTest, TheWebViewRouteShowsTheQrSectionUnderTheProfileButton
         route.builder(nullptr, QJsonObject{{"user", QJsonObject{{"objectId", "p1"}, {"isStaff", true}}}}));
     EXPECT_EQ(staff, nullptr);
 }
+
+// The files of every language hold the same keys (the translation files' own test), so a key
+// that resolves in each language is translated in each.
+class DeclaredKeysTest : public SorvantaModuleTest, public ::testing::WithParamInterface<const char *>
+{
+protected:
+    void TearDown() override
+    {
+        Lang::setLanguage(QStringLiteral("tr"));
+        SorvantaModuleTest::TearDown();
+    }
+};
+
+TEST_P(DeclaredKeysTest, EveryKeyTheModuleShowsIsTranslated)
+{
+    Lang::setLanguage(QString::fromLatin1(GetParam()));
+    const QStringList keys = declaredKeys(module);
+    EXPECT_TRUE(keys.contains("n_user_qr"));
+    EXPECT_TRUE(keys.contains("musteri_goruntuleme_ekleme_duzenleme"));
+    for (const QString &key : keys)
+        EXPECT_NE(Lang::txt(key), key) << key.toStdString();
+
+    // The report entry and the new-member button carry their texts already translated.
+    const AccordionMenuItem item = module.hookItems().first().builder(nullptr, QVariant()).value<AccordionMenuItem>();
+    EXPECT_NE(item.title, "antrenorlerden_musteriler");
+    ShellState::isDesktopLayout = true;
+    std::unique_ptr<QWidget> newMember(module.appBarItems().at(1).builder(nullptr));
+    auto *button = qobject_cast<QPushButton *>(newMember.get());
+    ASSERT_NE(button, nullptr);
+    EXPECT_NE(button->text(), "yeni_kayit");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, DeclaredKeysTest, ::testing::Values("tr", "en", "az", "ru", "ar"),
+                         [](const auto &info) { return std::string(info.param); });
