@@ -1,5 +1,7 @@
 #include "core/controller/setting_controller.h"
 
+#include "core/module/run_configuration.h"
+
 #include <QSettings>
 
 namespace {
@@ -63,7 +65,10 @@ QCoro::Task<> SettingController::initParse()
 
 QCoro::Task<> SettingController::initSettings()
 {
-    mediaServerUrl = savedServerUrl + QStringLiteral("/storage");
+    // Without a saved login the run configuration names the media server, so pictures load
+    // from the configured back end rather than from a bare path.
+    mediaServerUrl = savedServerUrl.isEmpty() ? RunConfiguration::current().mediaServerUrl
+                                              : savedServerUrl + QStringLiteral("/storage");
     co_return;
 }
 

@@ -23,6 +23,8 @@ public:
     // The record client's address: the saved server address, "/" and the record path.
     static QString recordClientUrl;
 
+    // The media server's address ("/storage" until the start-up sets it): the saved login's
+    // server address and "/storage", else the run configuration's media address.
     static QString mediaServerUrl;
     static QStringList langList;
     static const QStringList olcumKalemleri;

@@ -117,6 +117,14 @@ QCoro::Task<> ModuleManager::run(ModuleRunArguments arguments)
     config.secondaryApiBaseUrl = config.failoverEnabled ? deployed.secondaryApiBaseUrl : config.apiBaseUrl;
     config.probeTargets = deployed.probeTargets;
     config.keychainService = deployed.keychainService;
+    config.mediaServerUrl = deployed.mediaServerUrl;
+    config.bannerServiceUrl = deployed.bannerServiceUrl;
+    config.instagramUrl = deployed.instagramUrl;
+    config.facebookUrl = deployed.facebookUrl;
+    config.whatsAppChatUrl = deployed.whatsAppChatUrl;
+    config.lockerServerHost = deployed.lockerServerHost;
+    config.vendingServerHost = deployed.vendingServerHost;
+    config.defaultStaffPassword = deployed.defaultStaffPassword;
 
     SettingController::langList.clear();
     for (const QLocale &locale : std::as_const(arguments.supportedLocales))

@@ -9,6 +9,7 @@
 namespace {
 const char *const kLocalApi = "http://127.0.0.1:8780/api";
 const char *const kLocalAi = "http://127.0.0.1:8780/ai/api";
+const char *const kLocalMedia = "http://127.0.0.1:8780/storage";
 const char *const kLocalInstagram = "http://127.0.0.1:8780/sosyal/instagram";
 const char *const kLocalFacebook = "http://127.0.0.1:8780/sosyal/facebook";
 const char *const kLocalWhatsApp = "http://127.0.0.1:8780/whatsapp";
@@ -20,6 +21,7 @@ void setLoopbackAddresses(RunConfiguration &c)
     c.apiBaseUrl = QString::fromLatin1(kLocalApi);
     c.secondaryApiBaseUrl = c.apiBaseUrl;
     c.aiBaseUrl = QString::fromLatin1(kLocalAi);
+    c.mediaServerUrl = QString::fromLatin1(kLocalMedia);
     c.instagramUrl = QString::fromLatin1(kLocalInstagram);
     c.facebookUrl = QString::fromLatin1(kLocalFacebook);
     c.whatsAppChatUrl = QString::fromLatin1(kLocalWhatsApp);
@@ -69,6 +71,7 @@ RunConfiguration RunConfiguration::fromSettingsFile(const QString &path)
     c.apiBaseUrl = s.value(QStringLiteral("api/primary"), c.apiBaseUrl).toString();
     c.secondaryApiBaseUrl = s.value(QStringLiteral("api/secondary"), c.apiBaseUrl).toString();
     c.aiBaseUrl = s.value(QStringLiteral("api/ai"), c.aiBaseUrl).toString();
+    c.mediaServerUrl = s.value(QStringLiteral("media/url"), c.mediaServerUrl).toString();
     c.keychainService = s.value(QStringLiteral("keychain/service"), c.keychainService).toString();
     c.instagramUrl = s.value(QStringLiteral("social/instagram"), c.instagramUrl).toString();
     c.facebookUrl = s.value(QStringLiteral("social/facebook"), c.facebookUrl).toString();

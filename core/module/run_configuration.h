@@ -37,6 +37,8 @@ struct RunConfiguration
     QString facebookUrl;
     // WhatsApp's click-to-chat address; a number's chat is this address, "/" and the digits.
     QString whatsAppChatUrl;
+    // The media server: stored pictures and files are fetched below it (ends in "/storage").
+    QString mediaServerUrl;
     // The host names the code reader sends the back end's locker and vending pages as their
     // "targetServer".
     QString lockerServerHost;

@@ -1,5 +1,6 @@
 #include "core/controller/language_service.h"
 #include "core/controller/setting_controller.h"
+#include "core/module/run_configuration.h"
 #include "tests/support/test_app.h"
 
 #include <QGuiApplication>
@@ -19,9 +20,15 @@ protected:
         SettingController::savedClubName.clear();
         SettingController::recordClientUrl.clear();
         SettingController::mediaServerUrl = "/storage";
+        m_configured = RunConfiguration::current().mediaServerUrl;
+        RunConfiguration::current().mediaServerUrl = "http://127.0.0.1:9200/storage";
         QGuiApplication::setLayoutDirection(Qt::LeftToRight);
     }
-    void TearDown() override { QGuiApplication::setLayoutDirection(Qt::LeftToRight); }
+    void TearDown() override
+    {
+        RunConfiguration::current().mediaServerUrl = m_configured;
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    }
 
     static void storeSavedLogin()
     {
@@ -31,6 +38,8 @@ protected:
         s.setValue("norplaze_l_a_path", "records");
         s.setValue("norplaze_l_salon_adi", "Demo Salon");
     }
+
+    QString m_configured;
 };
 
 TEST_F(SettingsTest, SavedLoginIsIgnoredWithoutAutoLogin)
@@ -42,7 +51,8 @@ TEST_F(SettingsTest, SavedLoginIsIgnoredWithoutAutoLogin)
     EXPECT_EQ(SettingController::savedServerUrl, "");
     EXPECT_EQ(SettingController::savedClubName, "");
     EXPECT_EQ(SettingController::recordClientUrl, "/");
-    EXPECT_EQ(SettingController::mediaServerUrl, "/storage");
+    // Without a saved login the run configuration names the media server.
+    EXPECT_EQ(SettingController::mediaServerUrl, "http://127.0.0.1:9200/storage");
 }
 
 TEST_F(SettingsTest, SavedLoginIsRestoredWithAutoLogin)

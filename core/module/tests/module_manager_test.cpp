@@ -12,6 +12,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QTemporaryFile>
 #include <gtest/gtest.h>
 #include <ostream>
@@ -162,10 +163,20 @@ TEST_F(ModuleManagerTest, RunStoresTheRunConfigurationAndLanguageList)
 
 TEST_F(ModuleManagerTest, RunWithoutAddressesTakesTheDeploymentSettings)
 {
+    const RunConfiguration before = RunConfiguration::current();
+    const QString media = SettingController::mediaServerUrl;
+    auto restore = qScopeGuard([before, media] {
+        RunConfiguration::current() = before;
+        SettingController::mediaServerUrl = media;
+    });
     QTemporaryFile file;
     ASSERT_TRUE(file.open());
     file.write("[api]\nprimary=http://127.0.0.1:9101/api\nsecondary=http://127.0.0.1:9102/api\n"
-               "ai=http://127.0.0.1:9103/api\n");
+               "ai=http://127.0.0.1:9103/api\n[media]\nurl=http://127.0.0.1:9104/storage\n"
+               "[banner]\nurl=http://127.0.0.1:9105/banner/liste\n"
+               "[social]\ninstagram=http://127.0.0.1:9106/i\nfacebook=http://127.0.0.1:9106/f\n"
+               "whatsapp=http://127.0.0.1:9106/w\n[qr]\nlockerHost=dolap.test\nvendingHost=otomat.test\n"
+               "[account]\ndefaultStaffPassword=9876\n");
     file.close();
     qputenv("SORVANTA_CONFIG", file.fileName().toUtf8());
     runTask(ModuleManager::run(plainRun()));
@@ -176,6 +187,17 @@ TEST_F(ModuleManagerTest, RunWithoutAddressesTakesTheDeploymentSettings)
     EXPECT_EQ(c.apiBaseUrl, QStringLiteral("http://127.0.0.1:9101/api"));
     EXPECT_EQ(c.secondaryApiBaseUrl, QStringLiteral("http://127.0.0.1:9102/api"));
     EXPECT_EQ(c.aiBaseUrl, QStringLiteral("http://127.0.0.1:9103/api"));
+    // Every other outside address of the file is in force too; the media address reaches the
+    // picture addresses at start-up.
+    EXPECT_EQ(c.mediaServerUrl, QStringLiteral("http://127.0.0.1:9104/storage"));
+    EXPECT_EQ(SettingController::mediaServerUrl, QStringLiteral("http://127.0.0.1:9104/storage"));
+    EXPECT_EQ(c.bannerServiceUrl, QStringLiteral("http://127.0.0.1:9105/banner/liste"));
+    EXPECT_EQ(c.instagramUrl, QStringLiteral("http://127.0.0.1:9106/i"));
+    EXPECT_EQ(c.facebookUrl, QStringLiteral("http://127.0.0.1:9106/f"));
+    EXPECT_EQ(c.whatsAppChatUrl, QStringLiteral("http://127.0.0.1:9106/w"));
+    EXPECT_EQ(c.lockerServerHost, QStringLiteral("dolap.test"));
+    EXPECT_EQ(c.vendingServerHost, QStringLiteral("otomat.test"));
+    EXPECT_EQ(c.defaultStaffPassword, QStringLiteral("9876"));
 }
 
 TEST_F(ModuleManagerTest, RunSetsOnlyTheGivenPageFactories)
