@@ -1,5 +1,6 @@
 #include "app/app_main.h"
 #include "core/controls/ai/ai_result_dialog.h"
+#include "core/controls/qr_image.h"
 #include "core/api/account_provider.h"
 #include "core/controller/account_service.h"
 #include "core/controls/s_button.h"
@@ -37,6 +38,9 @@
 #include "core/view/outside_page.h"
 #include "core/view/page_stack.h"
 #include "core/view/profile/core_profile_page.h"
+#include "core/platform/qr_decoder.h"
+#include "module/sorvanta/view/profile/keypad_kodu_bolumu.h"
+#include "module/sorvanta/view/profile/user_qr_page.h"
 #include "module/usersearch/user_select_popup.h"
 #include "tests/support/widget_input.h"
 #include "tests/support/screenshots.h"
@@ -161,13 +165,13 @@ protected:
         QCursor::setPos(5000, 5000);
         backend = std::make_unique<Backend>(dir.filePath(QStringLiteral("club.sqlite")));
         ASSERT_GT(backend->port(), 0);
-        // The panel's run configuration: every address on the back end, a keychain service of
-        // this test's own.
+        // The panel's run configuration: every address on the back end (its media storage too),
+        // a keychain service of this test's own.
         keychainService = QStringLiteral("SorvantaE2E-%1").arg(QRandomGenerator::global()->generate());
         configFile = dir.filePath(QStringLiteral("panel.conf"));
         QFile file(configFile);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(QStringLiteral("[api]\nprimary=%1/api\nsecondary=%1/api\nai=%1/ai/api\n"
+        file.write(QStringLiteral("[api]\nprimary=%1/api\nsecondary=%1/api\nai=%1/ai/api\n[media]\nurl=%1/storage\n"
                                   "[keychain]\nservice=%2\n[probes]\nsize=1\n1\\host=127.0.0.1\n1\\port=%3\n")
                        .arg(backend->base(), keychainService)
                        .arg(backend->port())
@@ -763,9 +767,8 @@ TEST_F(EndToEndTest, AppBarSearchOpensTheMemberProfileWithAModulesTab)
     ASSERT_NE(home, nullptr);
     ModuleManager::extraModule.push_back(std::make_unique<NotlarModule>());
     ModuleNavManager::initProfileButtons();
-    // Stored files come from the back end's media, as a saved configuration would say.
-    SettingController::mediaServerUrl = backend->base() + QStringLiteral("/storage");
-    auto restoreMedia = qScopeGuard([] { SettingController::mediaServerUrl = QStringLiteral("/storage"); });
+    // Stored files come from the back end's media storage, as the run configuration names it.
+    EXPECT_EQ(SettingController::mediaServerUrl, backend->base() + QStringLiteral("/storage"));
     ThemeNotifier *theme = Providers::get<ThemeNotifier>();
     ASSERT_NE(theme, nullptr);
     auto look = [&](const QString &name, bool dark) {
@@ -795,6 +798,8 @@ TEST_F(EndToEndTest, AppBarSearchOpensTheMemberProfileWithAModulesTab)
         outside = qobject_cast<OutsidePage *>(w);
     ASSERT_NE(outside, nullptr);
     EXPECT_EQ(outside->shownTitle(), QStringLiteral("Elif Demir"));
+    // The member's photo comes from the configured media storage.
+    EXPECT_TRUE(backend->saw(QStringLiteral("GET /storage/demo/kapak.png")));
     auto *tab = profile->findChild<SPageNavButton *>(QStringLiteral("profileTab_e2e_notlar"));
     ASSERT_NE(tab, nullptr);
     tab->tap();
@@ -821,4 +826,69 @@ TEST_F(EndToEndTest, AppBarSearchOpensTheMemberProfileWithAModulesTab)
     EXPECT_EQ(byPhone->state()->userData().getString(QStringLiteral("gsmNo")), QStringLiteral("+905551234567"));
 }
 
+
+// The front desk's QR-code tab of a premium member who already has a door keypad code, opened
+// from the app bar's search: a new keypad code replaces the old one after the question and is
+// shown once; then the member's QR is defined and shown for the member's app.
+TEST_F(EndToEndTest, TheQrTabDefinesAMembersQrAndReplacesTheKeypadCode)
+{
+    signInThroughThePages(false);
+    ASSERT_NE(shown<ManagerHomePage>(), nullptr);
+    CoreProfilePage *profile = pickInTheAppBar(QStringLiteral("zeynep"), false, QStringLiteral("Zeynep Arslan"),
+                                               QStringLiteral("e2e-member-search-qr"));
+    ASSERT_NE(profile, nullptr);
+    auto *tab = profile->findChild<SPageNavButton *>(QStringLiteral("profileTab_user_qr"));
+    ASSERT_NE(tab, nullptr);
+    EXPECT_EQ(tab->title(), QStringLiteral("QR Kod"));
+    auto *sessionsTab = profile->findChild<SPageNavButton *>(QStringLiteral("profileTab_user_online_oturumlar"));
+    ASSERT_NE(sessionsTab, nullptr);
+    EXPECT_EQ(sessionsTab->title(), QStringLiteral("Online Oturumlar"));
+    tab->tap();
+
+    auto *qr = shown<UserQrPage>();
+    ASSERT_NE(qr, nullptr);
+    KeypadKoduBolumu *keypad = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        keypad = qr->isLoading() ? nullptr : shownChild<KeypadKoduBolumu>(qr);
+        return keypad && keypad->isActive();
+    }, 10000));
+    EXPECT_TRUE(qr->isPremium());
+    EXPECT_TRUE(keypad->hasCode());
+    EXPECT_FALSE(keypad->hasPhone()) << "no mobile number: nothing to send by SMS";
+    EXPECT_TRUE(backend->saw(QStringLiteral("GET /api/1001/sorvanta-panel/sorvanta/init-user-qr/uye_3")));
+    QTest::qWait(100);
+    saveScreenshot(applicationFrame(), QStringLiteral("e2e-qr-tab"));
+
+    // The member has a code: the new one comes after the question.
+    press(shownChild<QWidget>(keypad, QStringLiteral("keypadOlustur")));
+    QDialog *question = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (question = openConfirmDialog()) != nullptr; }));
+    saveScreenshot(question, QStringLiteral("e2e-keypad-question"));
+    QTest::mouseClick(question->findChild<QPushButton *>(QStringLiteral("keypad_yeni_kod_olustur")), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([] { return shownInDialog<QLabel>(QStringLiteral("keypadKod")) != nullptr; }, 10000));
+    EXPECT_TRUE(backend->saw(QStringLiteral("POST /api/1001/sorvanta-panel/sorvanta/keypad-kodu/uye_3")));
+    const QString code = shownInDialog<QLabel>(QStringLiteral("keypadKod"))->text();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d( \\d){5}$")).match(code).hasMatch()) << code.toStdString();
+    EXPECT_NE(QString(code).remove(QLatin1Char(' ')), QStringLiteral("482913")) << "a new code replaces the old one";
+    EXPECT_EQ(shownInDialog<QWidget>(QStringLiteral("smsDurumu")), nullptr) << "nothing was sent by SMS";
+    EXPECT_FALSE(openDialogOverlay()->isDismissible());
+    saveScreenshot(openDialogOverlay(), QStringLiteral("e2e-keypad-code"));
+    press(shownInDialog<QWidget>(QStringLiteral("kapat")));
+    ASSERT_TRUE(waitUntil([] { return openDialogOverlay() == nullptr; }));
+
+    // A premium member's QR uses no definition and asks for no payment.
+    press(shownChild<QWidget>(qr, QStringLiteral("qrOlustur")));
+    ASSERT_TRUE(waitUntil([qr] { return qr->countdown().has_value(); }, 10000));
+    EXPECT_EQ(qr->countdown(), UserQrPage::kCountdownSeconds);
+    EXPECT_TRUE(backend->saw(QStringLiteral("POST /api/1001/sorvanta-panel/sorvanta/qr-tanimla/uye_3")));
+    QWidget *square = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (square = shownChild<QWidget>(qr, QStringLiteral("qrKare"))) != nullptr; }));
+    QTest::qWait(50);
+    // The member's phone reads the drawn code: the text the back end made for the member.
+    const QStringList read = QrDecoder::decode(square->grab().toImage());
+    ASSERT_EQ(read.size(), 1);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^SVQR-[0-9A-F]{16}$")).match(read.first()).hasMatch());
+    EXPECT_EQ(read.first(), shownChild<QrImage>(qr)->data());
+    saveScreenshot(applicationFrame(), QStringLiteral("e2e-qr-defined"));
+}
 }
